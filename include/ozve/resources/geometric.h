@@ -1,0 +1,11 @@
+/* The textures and data of the geometric looks. <ozve/resources.h> says how they are stored. */
+#ifndef OZVE_RESOURCES_GEOMETRIC_H
+#define OZVE_RESOURCES_GEOMETRIC_H
+
+#include <ozve/types.h>
+
+ZVE_BEGIN_DECLS
+
+ZVE_END_DECLS
+
+#endif

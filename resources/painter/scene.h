@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ozve::painter {
+
+// The sample picture of the example, the benchmark and the tests, as tight rows of R, G, B. It has what a photograph
+// has: sky, foliage, skin, fine detail, deep shadows, saturated and neutral colours. Any size from 1 x 1 will do.
+// Its pixels may change from one version to the next, and by a level from one C library to another: record none.
+std::vector<uint8_t> paintScene(int width, int height);
+
+}  // namespace ozve::painter
