@@ -1,7 +1,7 @@
 // Owners of heap memory. Everything the library allocates is held by one, so an early return cannot leak.
 #pragma once
 
-#include <ozve/platform.h>
+#include <ozve/platform/memory.h>
 
 #include <cstdint>
 #include <cstring>
