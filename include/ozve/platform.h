@@ -4,5 +4,8 @@
 
 #include "platform/code_area.h"
 #include "platform/memory.h"
+#include "platform/streams.h"
+#include "platform/text.h"
+#include "platform/threads.h"
 
 #endif
