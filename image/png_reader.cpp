@@ -1,0 +1,207 @@
+#include "image/png_reader.h"
+
+#include <algorithm>
+#include <csetjmp>
+#include <cstdlib>
+#include <cstring>
+
+#include "image/bitmap.h"
+#include "platform/arithmetic.h"
+
+namespace ozve {
+namespace {
+
+[[noreturn]] void jumpOnError(png_struct* png, const char*) { png_longjmp(png, 1); }
+
+void dropWarning(png_struct*, const char*) {}
+
+void freeForLibpng(png_struct*, void* block) { MMemFree(nullptr, block); }
+
+void readFromStream(png_struct* png, png_byte* bytes, size_t count) {
+    auto* stream = static_cast<MStream*>(png_get_io_ptr(png));
+    if (size_t(MStreamRead(stream, bytes, int32_t(count))) != count) png_error(png, "Read Error");
+}
+
+void readResolution(const png_struct* png, const png_info* info, PngInfo& description) {
+    constexpr int kScreenUnit = 2;
+    constexpr uint32_t kScreenResolution = 72;
+    png_uint_32 x = 0, y = 0;
+    int unit = 0;
+    if (!png_get_pHYs(png, info, &x, &y, &unit) || unit > kScreenUnit) return;
+    description.xPixelsPerUnit = unit == kScreenUnit ? kScreenResolution : x;
+    description.yPixelsPerUnit = unit == kScreenUnit ? kScreenResolution : y;
+}
+
+}  // namespace
+
+void* PngReader::allocateForLibpng(png_struct* png, png_alloc_size_t size) {
+    void* block = MMemAlloc(nullptr, size);
+    if (!block) static_cast<PngReader*>(png_get_mem_ptr(png))->outOfMemory_ = true;
+    return block;
+}
+
+// libpng reports an error by jumping back here, so nothing that `step` runs may hold an object with a destructor.
+template <class Step>
+ZVEResult PngReader::guarded(Step step) {
+    if (status_ != ZVE_OK) return status_;
+    if (setjmp(png_jmpbuf(png_))) return status_ = outOfMemory_ ? ZVE_ERR_NO_MEMORY : ZVE_ERR_DECODE;
+    step();
+    return ZVE_OK;
+}
+
+ZVEResult PngReader::open(MStream* stream) {
+    png_byte signature[kSniffedBytes];
+    if (MStreamRead(stream, signature, kSniffedBytes) != kSniffedBytes || !hasPngSignature(signature))
+        return ZVE_ERR_UNSUPPORTED;
+
+    png_ = png_create_read_struct_2(PNG_LIBPNG_VER_STRING, nullptr, jumpOnError, dropWarning, this, allocateForLibpng,
+                                    freeForLibpng);
+    info_ = png_create_info_struct(png_);
+    if (!info_) return ZVE_ERR_NO_MEMORY;
+
+    return guarded([&] {
+        png_set_read_fn(png_, stream, readFromStream);
+        png_set_sig_bytes(png_, kSniffedBytes);
+        png_read_info(png_, info_);
+        png_set_strip_16(png_);
+        passes_ = png_set_interlace_handling(png_);
+        outWidth_ = fileWidth_ = int(png_get_image_width(png_, info_));
+        outHeight_ = fileHeight_ = int(png_get_image_height(png_, info_));
+        bitDepth_ = std::min<int>(png_get_bit_depth(png_, info_), 8);
+        pixelDepth_ = bitDepth_ * png_get_channels(png_, info_);
+    });
+}
+
+PngInfo PngReader::describe() const {
+    PngInfo description = {
+        .interlaced = passes_ > 1,
+        .passes = uint32_t(passes_),
+        .height = uint32_t(outHeight_),
+        .width = uint32_t(outWidth_),
+        .pixelDepth = uint32_t(pixelDepth_),
+        .bitDepth = uint32_t(bitDepth_),
+        .paletteEntries = uint32_t(copyPalette(nullptr)),
+        .rowBytes = uint32_t(bytesFor(fileWidth_)),
+        .transparency = png_get_valid(png_, info_, PNG_INFO_tRNS) != 0,
+    };
+    readResolution(png_, info_, description);
+    return description;
+}
+
+int PngReader::copyPalette(uint8_t* table) const {
+    png_color* colours = nullptr;
+    png_byte* alphas = nullptr;
+    int entries = 0, alphaCount = 0;
+    png_get_PLTE(png_, info_, &colours, &entries);
+    png_get_tRNS(png_, info_, &alphas, &alphaCount, nullptr);
+    for (int i = 0; table && i < entries; ++i, table += 4) {
+        table[redFirst_ ? 0 : 2] = colours[i].red;
+        table[1] = colours[i].green;
+        table[redFirst_ ? 2 : 0] = colours[i].blue;
+        table[3] = alphas && i < alphaCount ? alphas[i] : 255;
+    }
+    return entries;
+}
+
+ZVEResult PngReader::scaleToFit(int width, int height) {
+    const double scale = std::min({1.0, double(width) / fileWidth_, double(height) / fileHeight_});
+    const auto scaled = [&](int size) { return std::max(toInt(scale * size + 0.5), 1); };
+
+    Buffer<int> columns;
+    ZVE_TRY(columns.allocate(scaled(fileWidth_)));
+    for (int x = 0; x < int(columns.size()); ++x)
+        columns[x] = toInt(x / scale);
+    if (fileRow_.empty()) ZVE_TRY(fileRow_.allocateZeroed(bytesFor(fileWidth_)));
+
+    fileColumns_ = std::move(columns);
+    scale_ = scale;
+    outWidth_ = scaled(fileWidth_);
+    outHeight_ = scaled(fileHeight_);
+    return ZVE_OK;
+}
+
+// libpng takes no transform after this, so it waits until the caller has had the chance to choose the order.
+void PngReader::startRows() {
+    if (std::exchange(started_, true)) return;
+    if (!redFirst_) png_set_bgr(png_);
+    png_read_update_info(png_, info_);
+}
+
+void PngReader::startNextPass() {
+    if (++pass_ == passes_) png_error(png_, "No row is left");
+    while (fileRowsRead_ < fileHeight_)
+        readFileRow(nullptr);
+    fileRowsRead_ = outRowsMade_ = 0;
+}
+
+// Writes only the pixels that belong to this pass. A null row drops them.
+void PngReader::readFileRow(uint8_t* row) {
+    png_read_row(png_, row, nullptr);
+    ++fileRowsRead_;
+}
+
+int PngReader::nextRow(uint8_t* row) {
+    startRows();
+    if (outRowsMade_ >= outHeight_) startNextPass();
+    if (!isScaled()) {
+        readFileRow(row);
+        return outRowsMade_++;
+    }
+
+    const int wanted = toInt(outRowsMade_ / scale_);
+    std::ranges::fill(fileRow_, 0);
+    while (fileRowsRead_ <= wanted)
+        readFileRow(fileRowsRead_ == wanted ? fileRow_.data() : nullptr);
+    if (row) sampleFileRow(row);
+    return outRowsMade_++;
+}
+
+// The pixels of other passes are zero in the file's row, and must not wipe out what those passes left in `row`.
+void PngReader::sampleFileRow(uint8_t* row) const {
+    if (pixelDepth_ < 8) {
+        const auto shiftOf = [&](int x) { return 8 - pixelDepth_ - x * pixelDepth_ % 8; };
+        for (int x = 0; x < outWidth_; ++x) {
+            const int from = fileColumns_[x];
+            const int pixel = fileRow_[from * pixelDepth_ / 8] >> shiftOf(from) & ((1 << pixelDepth_) - 1);
+            row[x * pixelDepth_ / 8] |= pixel << shiftOf(x);
+        }
+        return;
+    }
+
+    const int pixelBytes = pixelDepth_ / 8;
+    const bool copiesZeros = pixelBytes == 2 && passes_ == 1;
+    for (const int from : fileColumns_) {
+        for (int i = 0; i < pixelBytes; ++i, ++row) {
+            if (const uint8_t byte = fileRow_[from * pixelBytes + i]; byte != 0 || copiesZeros) *row = byte;
+        }
+    }
+}
+
+ZVEResult PngReader::readRow(uint8_t* row, int& index) {
+    return guarded([&] { index = nextRow(row); });
+}
+
+ZVEResult PngReader::readInto(const MBitmap& bitmap) {
+    const int64_t rowBytes = bytesFor(outWidth_);
+    if (bitmap.width < outWidth_ || std::abs(int64_t{bitmap.pitch[0]}) < rowBytes) return ZVE_ERR_REFUSED;
+    for (int y = 0; isScaled() && y < bitmap.height; ++y)
+        std::memset(rowOf(bitmap, y), 0, size_t(rowBytes));
+
+    return guarded([&] {
+        // Every pass but the last has to be read to its end, also below a bitmap that is shorter than the image.
+        for (int pass = 1; pass <= passes_; ++pass) {
+            for (int y = 0; y < (pass < passes_ ? outHeight_ : bitmap.height); ++y)
+                nextRow(y < bitmap.height ? rowOf(bitmap, y) : nullptr);
+        }
+    });
+}
+
+void PngReader::skipToEnd() {
+    // Damage behind the rows that were asked for is of no concern to the caller.
+    (void)guarded([&] {
+        startRows();
+        png_read_end(png_, nullptr);
+    });
+}
+
+}  // namespace ozve
