@@ -1,0 +1,141 @@
+// Paints the embedded textures from their recipes. Run it through scripts/paint.
+#include <cstdio>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+
+#include "resources/painter/recipe.h"
+
+namespace ozve::painter {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: scripts/paint [NAME|FAMILY...]                   repaint these textures, or all\n"
+    "       scripts/paint --sheet FILE.png [NAME|FAMILY...]  only show them, side by side\n"
+    "The family `samples` shows the vocabulary. It can only go on a sheet.\n";
+
+constexpr std::string_view kSamples = "samples";
+
+struct Job {
+    std::string_view family;
+    Recipe recipe;
+};
+
+std::vector<Job> allJobs() {
+    const std::pair<std::string_view, Recipes> families[] = {
+        {"basic", basicRecipes()},     {"classic", classicRecipes()},     {"layered", layeredRecipes()},
+        {"texture", textureRecipes()}, {"softlight", softlightRecipes()}, {"geometric", geometricRecipes()},
+        {kSamples, sampleRecipes()},
+    };
+    std::vector<Job> jobs;
+    for (const auto& [family, recipes] : families) {
+        for (const Recipe& recipe : recipes) {
+            jobs.push_back({family, recipe});
+        }
+    }
+    return jobs;
+}
+
+std::vector<Job> jobsNamed(std::span<const std::string> names, bool withSamples) {
+    std::vector<Job> all = allJobs();
+    if (names.empty() || !withSamples) std::erase_if(all, [](const Job& job) { return job.family == kSamples; });
+    if (names.empty()) return all;
+
+    std::vector<Job> jobs;
+    for (const std::string& name : names) {
+        const size_t before = jobs.size();
+        std::copy_if(all.begin(), all.end(), std::back_inserter(jobs),
+                     [&](const Job& job) { return job.family == name || job.recipe.name == name; });
+        if (jobs.size() == before) throw std::invalid_argument("there is no recipe for " + name + "\n" + kUsage);
+    }
+    return jobs;
+}
+
+// Paints each picture, reports what it costs, and passes it to use(job, canvas, stored).
+template <class Use>
+void paintEach(const std::vector<Job>& jobs, Use use) {
+    size_t total = 0;
+    for (const Job& job : jobs) {
+        const Recipe& recipe = job.recipe;
+        std::printf("%-36s %4d x %-4d ", recipe.name.c_str(), recipe.width, recipe.height);
+        std::fflush(stdout);
+        Canvas canvas(recipe.width, recipe.height);
+        recipe.paint(canvas);
+        const StoredPicture stored = store(canvas.pixels(), recipe.storage);
+        use(job, canvas, stored);
+        const size_t size = stored.bytes.size();
+        std::printf("%8zu bytes  %5.2f bits a pixel\n", size, 8.0 * double(size) / recipe.width / recipe.height);
+        total += size;
+    }
+    std::printf("%-48s %8zu bytes\n", "in all", total);
+}
+
+void repaint(const std::vector<Job>& jobs) {
+    paintEach(jobs, [](const Job& job, const Canvas&, const StoredPicture& stored) {
+        const std::filesystem::path folder = std::filesystem::path(OZVE_TEXTURES_DIR) / job.family;
+        std::filesystem::create_directories(folder);
+        writeFile(folder / (job.recipe.name + stored.extension), stored.bytes);
+    });
+}
+
+// Draws a picture in a cell of the sheet, over a chequerboard, reduced by the least whole factor that makes it fit.
+void drawCell(Raster<Colour>& sheet, Spot cell, const Raster<Colour>& picture) {
+    const auto factor = [](int size, int room) { return (size + room - 1) / room; };
+    const int reduction =
+        std::max(factor(picture.frame.width, cell.frame.width), factor(picture.frame.height, cell.frame.height));
+    for (int y = 0; y * reduction < picture.frame.height; ++y) {
+        for (int x = 0; x * reduction < picture.frame.width; ++x) {
+            const Colour ground = grey((x / 16 + y / 16) % 2 ? 0.35 : 0.45);
+            Colour mean;
+            for (int i = 0; i < reduction * reduction; ++i) {
+                const Colour top = picture.at(x * reduction + i % reduction, y * reduction + i / reduction);
+                mean = mix(mean, blend(ground, top, Blend::normal), 1.0 / (i + 1));
+            }
+            sheet[{sheet.frame, cell.column + x, cell.row + y}] = mean;
+        }
+    }
+}
+
+void writeSheet(const std::filesystem::path& path, const std::vector<Job>& jobs) {
+    constexpr int kGap = 4;
+    constexpr int kWidest = 2400;
+    const int count = int(jobs.size());
+    const int columns = int(std::ceil(std::sqrt(count)));
+    Frame cell{1, 1};
+    for (const Job& job : jobs) {
+        cell.width = std::clamp(job.recipe.width, cell.width, kWidest / columns);
+        cell.height = std::clamp(job.recipe.height, cell.height, kWidest / columns);
+    }
+    const Frame pitch{cell.width + kGap, cell.height + kGap};
+    Raster<Colour> sheet({columns * pitch.width, (count + columns - 1) / columns * pitch.height}, grey(0.2));
+    int index = 0;
+    paintEach(jobs, [&](const Job&, const Canvas& canvas, const StoredPicture&) {
+        drawCell(sheet, {cell, index % columns * pitch.width, index / columns * pitch.height}, canvas.pixels());
+        ++index;
+    });
+    writePng(path, {sheet.frame.width, sheet.frame.height, ColourType::rgb, pixelsOf(sheet, ColourType::rgb)});
+}
+
+void run(std::span<const std::string> arguments) {
+    if (arguments.size() >= 2 && arguments[0] == "--sheet") {
+        writeSheet(arguments[1], jobsNamed(arguments.subspan(2), true));
+    } else if (!arguments.empty() && arguments[0] == "--help") {
+        std::fputs(kUsage, stdout);
+    } else {
+        repaint(jobsNamed(arguments, false));
+    }
+}
+
+}  // namespace
+}  // namespace ozve::painter
+
+int main(int argc, char** argv) {
+    try {
+        ozve::painter::run(std::vector<std::string>(argv + 1, argv + argc));
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "paint: %s\n", failure.what());
+        return 1;
+    }
+}
