@@ -1,31 +1,51 @@
 #include "resources/painter/scene.h"
 
-#include <algorithm>
-#include <cmath>
+#include "resources/painter/scene/parts.h"
 
 namespace ozve::painter {
+namespace {
 
-// Evening sky over textured hills.
-std::vector<uint8_t> paintScene(int width, int height) {
-    std::vector<uint8_t> pixels;
-    uint32_t state = 1;
-    for (int row = 0; row < height; ++row) {
-        for (int column = 0; column < width; ++column) {
-            const float x = (column + 0.5f) / width;
-            const float y = (row + 0.5f) / height;
-            state = state * 1664525 + 1013904223;
-            const float grain = float(state >> 24) / 255;
-            const bool sky = y < 0.55f + 0.08f * std::sin(7 * x);
-            const float light = (1.05f - y) * (1.4f + grain);
-            const float red = sky ? 60 + 330 * y : 220 * x * light;
-            const float green = sky ? 120 + 150 * y : 170 * light;
-            const float blue = sky ? 230 - 120 * y * x : 70 * light;
-            for (float level : {red, green, blue}) {
-                pixels.push_back(uint8_t(std::clamp(level + 4 * grain, 0.0f, 255.0f)));
-            }
+// What a camera makes of light: highlights roll off, gamma is applied, and there is a trace of noise.
+uint8_t develop(float light, double noise) {
+    constexpr float kKnee = 0.6f;
+    constexpr float kWhite = 1.06f;
+    const float excess = light - kKnee;
+    if (excess > 0) light = kKnee + excess / (1 + excess / (kWhite - kKnee));
+    return toByte(std::sqrt(std::max(light, 0.0f)) + noise);
+}
+
+std::vector<uint8_t> photograph(scene::Picture& picture) {
+    std::vector<uint8_t> bytes(picture.values.size() * 3);
+    uint8_t* next = bytes.data();
+    picture.forEach([&](Spot spot, Light light) {
+        const double noise = (whiteNoise(spot.column, spot.row, 0) - 0.5) * (3.0 / 255);
+        for (float channel : {light.r, light.g, light.b}) {
+            *next++ = develop(channel, noise);
         }
-    }
-    return pixels;
+    });
+    return bytes;
+}
+
+}  // namespace
+
+std::vector<uint8_t> paintScene(int width, int height, int samples) {
+    if (width <= 0 || height <= 0 || samples <= 0) return {};
+    constexpr double kTreeDepth = 0.7;
+    constexpr double kFigureDepth = 0.83;
+    scene::Picture picture({width * samples, height * samples});
+    scene::paintSky(picture);
+    scene::paintMountains(picture);
+    scene::paintForest(picture);
+    scene::paintBalloons(picture);
+    scene::paintLake(picture);
+    scene::paintBank(picture);
+    scene::paintMeadow(picture, 0, kTreeDepth);
+    scene::paintTree(picture);
+    scene::paintMeadow(picture, kTreeDepth, kFigureDepth);
+    scene::paintFigure(picture);
+    scene::paintMeadow(picture, kFigureDepth, 1);
+    if (samples > 1) picture = picture.shrunk(samples);
+    return photograph(picture);
 }
 
 }  // namespace ozve::painter

@@ -45,7 +45,7 @@ Mask noise(const Noise& style) {
     // Octaves mostly cancel, which would leave the sum pale.
     constexpr double kContrast = 0.85;
     // Noise is 0 on its lattice, which is kept off the canvas's corner and edges.
-    constexpr Point kOrigin{0.37, 0.61};
+    static constexpr Point kOrigin{0.37, 0.61};
     return [style, axis = direction(style.degrees)](Spot spot) {
         const Point point = relativeTo(axis, spot.position()) / style.size;
         return saturate(0.5 + kContrast * fractalNoise(kOrigin + Point{point.x / style.stretch, point.y}, style.seed,
