@@ -1,0 +1,20 @@
+#pragma once
+
+#include "analysis/counting.h"
+
+namespace ozve::analysis {
+
+// The effects that a histogram can drive.
+inline constexpr uint32_t kChannelLevelsEffect = 0x1600;
+inline constexpr uint32_t kCommonLevelsEffect = 0x4500;
+inline constexpr uint32_t kExposureEffect = 0x4700;
+
+constexpr bool hasFormula(uint32_t effectId) {
+    return effectId == kChannelLevelsEffect || effectId == kCommonLevelsEffect || effectId == kExposureEffect;
+}
+
+// The levels that bracket the body of a histogram, with at most `fraction` of the pixels outside at each end. Nothing
+// is cut off a histogram of no more than `fewBins` significant levels, such as a drawing has.
+LevelRange GetHistClipRange(const Histogram& histogram, int fewBins, double fraction);
+
+}  // namespace ozve::analysis
