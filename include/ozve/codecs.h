@@ -2,6 +2,7 @@
 #ifndef OZVE_CODECS_H
 #define OZVE_CODECS_H
 
+#include "codecs/etc1.h"
 #include "codecs/png.h"
 
 #endif
