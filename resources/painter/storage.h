@@ -22,6 +22,8 @@ enum class Storage {
     rawRgb,
     rawBgr,
     rawRgba,
+    // NAME.pkm: a 16-byte header and ETC1 blocks, which decode to bytes in R, G, B order. Sides are multiples of 4.
+    etc1,
 };
 
 struct StoredPicture {
