@@ -1,0 +1,184 @@
+/*
+ * Effect instances: an effect, or a chain of them, prepared once for images of one size and format and then run over
+ * whole images or band by band.
+ *
+ * An instance is used by one thread at a time; different instances share nothing. Unless a function says otherwise, a
+ * null argument, or an instance that has been through ZVEFreeMemory, gives ZVE_ERR_INVALID.
+ */
+#ifndef OZVE_EFFECT_H
+#define OZVE_EFFECT_H
+
+#include "effect_ids.h"
+#include "types.h"
+
+ZVE_BEGIN_DECLS
+
+/* The longest side, in pixels, of an image that an effect takes. */
+#define ZVE_MAX_IMAGE_SIDE 32767
+
+/* One prepared effect. */
+typedef struct EffectCtx EffectCtx;
+
+/* An instance. handle[0] is the context of its first effect, which a ZVEFilter may be called with. */
+typedef EffectCtx** EffectHandle;
+
+typedef struct ZVEEffectEntry {
+    EffectId effectId;
+    const void* params; /* the effect's parameter block, which creation copies */
+    uint32_t paramSize; /* exactly the block's size, or 0 for a block of zeros; ignored if the effect takes none */
+} ZVEEffectEntry;
+
+typedef struct ZVEEffectList {
+    const ZVEEffectEntry* entries; /* in the order in which they are applied */
+    uint32_t count;                /* at least 1 */
+    uint32_t mode;                 /* 2, 3 and 4 let generated code use the 16-bit DSP multiplies; usually 0 */
+} ZVEEffectList;
+
+/*
+ * Where the pixels of a call are. The pointers address the top-left pixel of the call's rectangle, not of the image.
+ *
+ * Plane 0 is packed RGB, packed 4:2:2 or Y. Planes 1 and 2 are U and V: for NV21 and NV12 they point at the U byte and
+ * the V byte of one pair, and both have the chroma pitch. An odd size holds (n + 1) / 2 chroma samples or pairs.
+ */
+typedef struct PlaneSet {
+    uint8_t* plane[3];
+    int32_t pitch[3]; /* in bytes; negative for an image stored from the bottom up */
+} PlaneSet;
+
+/* The rectangle of ZVEMerge, and where in the image the top-left pixels of the layer and of the mask lie. */
+typedef struct MergeRect {
+    int32_t left, top, right, bottom;
+    int32_t layerX, layerY;
+    int32_t maskX, maskY;
+} MergeRect;
+
+/*
+ * Prepares `list` for images like `dstInfo` and `srcInfo`, of which only the format and the size are read. The two
+ * must agree, with sides from 1 to ZVE_MAX_IMAGE_SIDE.
+ *
+ * Neighbouring table effects are folded into one step (see ZVEIsSupEffMerge). A chain that keeps several steps runs on
+ * packed RGB only and holds only basic effects, those up to ZVE_EFFECT_DynamicLighting that the library can compile.
+ *
+ * Returns ZVE_ERR_INVALID for a bad size, format or parameter block; ZVE_ERR_UNSUPPORTED for an unknown effect, a
+ * format that it does not take or a chain that cannot run; ZVE_ERR_NO_MEMORY or ZVE_ERR_ALLOCATION without memory; and
+ * ZVE_ERR_SYSTEM if code memory cannot be protected. `*handle` is written only on success.
+ */
+ZVE_API ZVEResult ZVECreate(const MBitmap* dstInfo, const MBitmap* srcInfo, const ZVEEffectList* list,
+                            EffectHandle* handle);
+
+/* The same for ZVEMerge. The layer has the image's format and the mask is one 8-bit plane; either may be null. */
+ZVE_API ZVEResult ZVECreateMerge(const MBitmap* dstInfo, const MBitmap* srcInfo, const MBitmap* layerInfo,
+                                 const MBitmap* maskInfo, const ZVEEffectList* list, EffectHandle* handle);
+
+/* Releases an instance and all that it owns. A null handle is ignored. */
+ZVE_API ZVEResult ZVEDestroy(EffectHandle handle);
+ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
+
+/*
+ * Runs the instance over the source rectangle `*rect` (null: the whole image) and replaces it by the rectangle that was
+ * output, whose top-left pixel is written where `dst` points. An empty rectangle gives ZVE_ERR_INVALID; one that leaves
+ * the image is clipped.
+ *
+ * An effect that reads neighbours outputs less than it is given, except at the image's edges, where the edge row or
+ * column is repeated; ZVECalcRect tells how much it needs. Bands with the same left and right, each starting where the
+ * last one ended, form a sequence: each outputs the rows that the last one had to hold back, and reads the source rows
+ * above its own top for them, so those must still be in memory. An effect that is said to need the whole source reads
+ * anywhere in the image, whatever the rectangle.
+ *
+ * `dst` may be `src`, unless the effect reads neighbours or is said to need distinct buffers. The fourth byte of a
+ * 32-bit pixel is copied unless the effect gives it a meaning. An effect that declines the call gives
+ * ZVE_ERR_UNSUPPORTED.
+ */
+ZVE_API ZVEResult ZVEProcess(EffectHandle handle, const PlaneSet* dst, const PlaneSet* src, MRect* rect);
+
+/*
+ * ZVEProcess with a layer and a mask, whose pointers too address the pixel under the rectangle's top-left corner. Only
+ * the part of the rectangle that both cover is processed, and it keeps its place in `dst`.
+ */
+ZVE_API ZVEResult ZVEMerge(EffectHandle handle, const PlaneSet* dst, const PlaneSet* src, const PlaneSet* layer,
+                           const PlaneSet* mask, MergeRect* rect);
+
+/*
+ * Sets `*srcRect` to the source that `*dstRect` needs or, if `*dstRect` is all zero, `*dstRect` to what `*srcRect` can
+ * give. Where the source reaches an edge of the image, `*dstRect` is extended to that edge, as ZVEProcess will do.
+ * The rotations instead leave `*dstRect` as it is, and remember it as what ZVEProcess is to output.
+ */
+ZVE_API ZVEResult ZVECalcRect(EffectHandle handle, MRect* dstRect, MRect* srcRect);
+
+/* Ends the band sequence: the next band starts a new one. */
+ZVE_API ZVEResult ZVECalcRectReset(EffectHandle handle);
+
+/* The most rows that a band of `rows` rows can output. */
+ZVE_API ZVEResult ZVEGetMaxOutLine(EffectHandle handle, uint32_t rows, uint32_t* outputRows);
+
+/* These four answer 1 or 0 from fixed lists of the basic effects. Creation has the last word: it takes more. */
+ZVE_API int32_t ZVEIsSupport(MPixelFormat format, EffectId effect);
+/* Whether the effect outputs the very rectangle that it is given. */
+ZVE_API int32_t ZVEIsSameInOutArea(EffectId effect);
+/* Whether `second` is folded into the table of `first` when it follows it. */
+ZVE_API int32_t ZVEIsSupEffMerge(EffectId first, EffectId second);
+/* Whether the list has two or more entries, all of them table effects. */
+ZVE_API int32_t ZVEMergeable(MPixelFormat format, const ZVEEffectList* list);
+
+/* An instance's one property, a 32-bit level. No effect reads it, and its maximum is 0. */
+enum { ZVE_PROPERTY_LEVEL = 0x9200 };
+enum { ZVE_PROPERTY_MAXIMUM = 0 /* read only */, ZVE_PROPERTY_VALUE = 1 /* write only */ };
+
+/* Another property or member gives ZVE_ERR_UNSUPPORTED, and a `size` other than 4 ZVE_ERR_INVALID. */
+ZVE_API ZVEResult ZVEGetProPerty(EffectHandle handle, uint32_t property, uint32_t member, void* value, uint32_t size);
+ZVE_API ZVEResult ZVESetProPerty(EffectHandle handle, uint32_t property, uint32_t member, const void* value);
+
+/* Releases the instance's tables and buffers early. Only ZVEDestroy may follow. A null handle is ignored. */
+ZVE_API ZVEResult ZVEFreeMemory(EffectHandle handle);
+
+/*
+ * Below ZVEProcess an image is a table of row pointers for each plane, indexed by the row in the whole image (by the
+ * chroma row for planes 1 and 2). Each points at column 0. A source table also has the rows above and below the image
+ * that the effect's margins reach, pointing at the edge rows.
+ */
+typedef struct PlaneRows {
+    uint8_t** plane[3];
+} PlaneRows;
+
+/*
+ * The pixel loop of one effect, as most are exported under their own names. It writes exactly `rect` (null: the whole
+ * image). A context of another effect, or a rectangle that leaves the image, gives ZVE_ERR_INVALID, and a format that
+ * the function is not for ZVE_ERR_UNSUPPORTED; an empty rectangle does nothing.
+ */
+typedef ZVEResult ZVEFilter(EffectCtx* ctx, const MRect* rect, const PlaneRows* dst, const PlaneRows* src);
+
+/*
+ * The built-in processing of one rectangle; `layer` and `mask` may be null if the effect has none. _Optimized runs the
+ * effect's filter for the image's format and _Slow its generic form for any format; either gives ZVE_ERR_UNSUPPORTED if
+ * there is none. ZVEEffectProcess_C tries the first and, unless that succeeds or runs out of memory, the second.
+ */
+typedef ZVEResult ZVEEffectProcessor(EffectCtx* ctx, const MRect* rect, const PlaneRows* dst, const PlaneRows* src,
+                                     const PlaneRows* layer, const PlaneRows* mask);
+ZVE_API ZVEEffectProcessor ZVEEffectProcess_C;
+ZVE_API ZVEEffectProcessor ZVEEffectProcess_C_Optimized;
+ZVE_API ZVEEffectProcessor ZVEEffectProcess_C_Slow;
+
+/*
+ * The parameter block that most named looks share: 56 bytes on every target. Each look says which fields it reads.
+ * A look that ends by mixing its result with the source has no source left when it runs in place: `intensity` then
+ * has no effect on that mix.
+ */
+typedef struct FilterParamBlock {
+    int32_t x, y;      /* a position */
+    int32_t size;      /* a size or a strength */
+    uint8_t intensity; /* 0 for the source to 100 for the whole look */
+    uint8_t unused0[3];
+    int32_t level;
+    uint8_t mirrorH, mirrorV; /* not 0: the look's textures are mirrored left to right, or top to bottom */
+    uint8_t variant;
+    uint8_t unused1;
+    const MBitmap* overlay; /* the host's image, which must outlive the instance */
+    uint8_t unused2[12 - sizeof(void*)];
+    int32_t overlayPlace[4];
+    uint8_t color[3];
+    uint8_t unused3;
+} FilterParamBlock;
+
+ZVE_END_DECLS
+
+#endif
