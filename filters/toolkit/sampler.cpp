@@ -1,0 +1,93 @@
+#include "filters/toolkit/sampler.h"
+
+#include <cstdlib>
+
+namespace ozve {
+namespace {
+
+ZVEResult mapTaps(Buffer<BilinearSampler::Tap>& taps, int begin, int end, int size, FunctionRef<double(int)> texelOf) {
+    ZVE_TRY(taps.allocate(end - begin));
+    for (int position = begin; position < end; ++position) {
+        const double exact = std::max(0.0, texelOf(position));
+        const int whole = toInt(exact);
+        const int first = std::min(whole, size - 1);
+        taps[position - begin] = {first, std::min(first + 1, size - 1), first == whole ? exact - whole : 0.0};
+    }
+    return ZVE_OK;
+}
+
+}  // namespace
+
+MRect coverCrop(const Texture& texture, int width, int height, Anchor anchor) {
+    if (width * texture.height < height * texture.width) {
+        const int columns = width * texture.height / height;
+        const int left = (texture.width - columns) / 2;
+        return {left, 0, left + columns, texture.height};
+    }
+    const int rows = height * texture.width / width;
+    const int top = anchor == Anchor::Top ? 0 : (texture.height - rows) / 2;
+    return {0, top, texture.width, top + rows};
+}
+
+ZVEResult AxisMap::build(int begin, int end, int size, FunctionRef<int(int)> texelOf) {
+    ZVE_TRY(texels_.allocate(end - begin));
+    begin_ = begin;
+    for (int position = begin; position < end; ++position) {
+        texels_[position - begin] = clampTo(texelOf(position), 0, size - 1);
+    }
+    return ZVE_OK;
+}
+
+ZVEResult Sampler::map(const Texture& texture, const MRect& rect, FunctionRef<int(int)> columnOf,
+                       FunctionRef<int(int)> rowOf) {
+    texture_ = texture;
+    ZVE_TRY(columns_.build(rect.left, rect.right, texture.width, columnOf));
+    return rows_.build(rect.top, rect.bottom, texture.height, rowOf);
+}
+
+ZVEResult Sampler::stretch(const Texture& texture, const Band& band, const Stretch& how) {
+    const MRect& rect = band.rect;
+    const MRect over = how.overRectangle ? rect : band.ctx.bounds();
+    const MRect part = how.part ? *how.part : MRect{0, 0, texture.width, texture.height};
+    const AxisStretch across{over.left, widthOf(over), part.left, widthOf(part)};
+    const AxisStretch down{over.top, heightOf(over), part.top, heightOf(part)};
+    return map(
+        texture, rect,
+        [&](int x) { return (across.*how.rule)(how.mirror.columns ? rect.left + rect.right - 1 - x : x); },
+        [&](int y) { return (down.*how.rule)(how.mirror.rows ? rect.top + rect.bottom - 1 - y : y); });
+}
+
+Texels Sampler::under(const PixelRun& run) const {
+    constexpr uint32_t kOpaque = 0xFF000000;
+    Texels texels;
+    texels.left_ = run.x;
+    const uint8_t* row = texture_.row(rows_[run.y]);
+    const int* columns = columns_.from(run.x);
+    const auto gather = [&](auto wordAt) { std::transform(columns, columns + run.count, texels.words_, wordAt); };
+    switch (texture_.bytesPerTexel) {
+    case 1: gather([row](int x) { return row[x] * 0x010101u | kOpaque; }); break;
+    case 3:
+        gather([row](int x) { return loadUnaligned<uint16_t>(row + 3 * x) | row[3 * x + 2] << 16 | kOpaque; });
+        break;
+    default: gather([row](int x) { return loadUnaligned<uint32_t>(row + 4 * x); }); break;
+    }
+    return texels;
+}
+
+ZVEResult BilinearSampler::map(int textureWidth, int textureHeight, const MRect& rect,
+                               FunctionRef<double(int)> columnOf, FunctionRef<double(int)> rowOf) {
+    left_ = rect.left;
+    top_ = rect.top;
+    ZVE_TRY(mapTaps(columns_, rect.left, rect.right, textureWidth, columnOf));
+    return mapTaps(rows_, rect.top, rect.bottom, textureHeight, rowOf);
+}
+
+ZVEResult overlayOf(const EffectCtx& ctx, Texture& overlay) {
+    const MBitmap* bitmap = ctx.filterParams.overlay;
+    if (!bitmap || !bitmap->plane[0] || bitmap->width < 1 || bitmap->height < 1) return ZVE_ERR_INVALID;
+    if (std::abs(int64_t{bitmap->pitch[0]}) < int64_t{4} * bitmap->width) return ZVE_ERR_INVALID;
+    overlay = {bitmap->plane[0], bitmap->width, bitmap->height, bitmap->pitch[0], 4};
+    return ZVE_OK;
+}
+
+}  // namespace ozve

@@ -1,0 +1,54 @@
+// The HSB adjustment: hue, saturation and lightness, for the whole picture and for six soft-edged bands of hue.
+#pragma once
+
+#include <array>
+
+#include "effects/core/vocabulary/lut.h"
+#include "filters/toolkit/pixel_run.h"
+
+namespace ozve {
+
+struct HsbShift {
+    int hue;                    // degrees
+    int saturation, lightness;  // percent
+};
+
+// A trapezoid on the hue circle, in degrees: nothing at a, all from b to c, nothing again at d. It may pass through 0.
+struct HueRange {
+    int a, b, c, d;
+};
+
+// The looks' bands. The first runs the long way round, from 15 to 345: it covers everything but red.
+inline constexpr std::array<HueRange, 6> kLookHueRanges{{{15, 45, 315, 345},
+                                                         {15, 45, 75, 105},
+                                                         {75, 105, 135, 165},
+                                                         {135, 165, 195, 225},
+                                                         {195, 225, 255, 285},
+                                                         {255, 285, 315, 345}}};
+
+struct HueBandSettings {
+    HsbShift master;
+    std::array<HsbShift, 6> bands;
+    std::array<HueRange, 6> ranges = kLookHueRanges;
+};
+
+// Even with nothing set it takes a level off every channel, and rebuilds the middle one from a whole-degree hue.
+class HueBands {
+public:
+    void build(const HueBandSettings& settings);
+
+    Rgb operator()(Rgb pixel) const;
+    void operator()(PixelRun& run) const;
+
+private:
+    struct Degree {
+        int16_t turn;        // 0 to 360
+        int16_t saturation;  // -255 to 255
+        int16_t darkening;   // -1024 pulls every channel up to the largest, 1024 down to the smallest
+    };
+
+    Lut masterLightness_;
+    std::array<Degree, 360> degrees_;
+};
+
+}  // namespace ozve
