@@ -1,0 +1,110 @@
+#include "examples/contact_sheet.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <map>
+
+namespace ozve::demo {
+namespace {
+
+constexpr int kCellSide = 300;
+constexpr int kGap = 6;
+constexpr int kDot = 2;  // pixels to a dot of the lettering
+constexpr int kLabelHeight = 5 * kDot + 8;
+
+// Five rows of dots each.
+const std::map<char, std::string_view> kLetters = {{'A', ".#. #.# ### #.# #.#"},
+                                                   {'B', "##. #.# ##. #.# ##."},
+                                                   {'C', ".## #.. #.. #.. .##"},
+                                                   {'D', "##. #.# #.# #.# ##."},
+                                                   {'E', "### #.. ##. #.. ###"},
+                                                   {'F', "### #.. ##. #.. #.."},
+                                                   {'G', ".## #.. #.# #.# .##"},
+                                                   {'H', "#.# #.# ### #.# #.#"},
+                                                   {'I', "### .#. .#. .#. ###"},
+                                                   {'J', "..# ..# ..# #.# .#."},
+                                                   {'K', "#.# #.# ##. #.# #.#"},
+                                                   {'L', "#.. #.. #.. #.. ###"},
+                                                   {'M', "#...# ##.## #.#.# #...# #...#"},
+                                                   {'N', "#..# ##.# #.## #..# #..#"},
+                                                   {'O', ".##. #..# #..# #..# .##."},
+                                                   {'P', "##. #.# ##. #.. #.."},
+                                                   {'Q', ".##. #..# #..# #.#. .#.#"},
+                                                   {'R', "##. #.# ##. #.# #.#"},
+                                                   {'S', ".## #.. .#. ..# ##."},
+                                                   {'T', "### .#. .#. .#. .#."},
+                                                   {'U', "#.# #.# #.# #.# ###"},
+                                                   {'V', "#.# #.# #.# #.# .#."},
+                                                   {'W', "#...# #...# #.#.# ##.## #...#"},
+                                                   {'X', "#.# #.# .#. #.# #.#"},
+                                                   {'Y', "#.# #.# .#. .#. .#."},
+                                                   {'Z', "### ..# .#. #.. ###"},
+                                                   {'0', "### #.# #.# #.# ###"},
+                                                   {'1', ".#. ##. .#. .#. ###"},
+                                                   {'2', "##. ..# .#. #.. ###"},
+                                                   {'3', "##. ..# .#. ..# ##."},
+                                                   {'4', "#.# #.# ### ..# ..#"},
+                                                   {'5', "### #.. ##. ..# ##."},
+                                                   {'6', ".## #.. ### #.# ###"},
+                                                   {'7', "### ..# .#. .#. .#."},
+                                                   {'8', "### #.# ### #.# ###"},
+                                                   {'9', "### #.# ### ..# ##."},
+                                                   {'_', "... ... ... ... ###"}};
+
+void drawLabel(Photo& sheet, int left, int top, int right, std::string_view text) {
+    for (const char character : text) {
+        const auto letter = kLetters.find(char(std::toupper(character)));
+        if (letter == kLetters.end()) continue;
+        const int advance = int(letter->second.size() + 1) / 5;
+        if (left + advance * kDot > right) return;
+        for (int y = 0; y < 5 * kDot; ++y) {
+            for (int x = 0; x < (advance - 1) * kDot; ++x) {
+                if (letter->second[y / kDot * advance + x / kDot] == '#')
+                    std::fill_n(sheet.at(left + x, top + y), 3, 230);
+            }
+        }
+        left += advance * kDot;
+    }
+}
+
+// Each pixel of the cell is the mean of those that it covers.
+void drawReduced(Photo& sheet, const MRect& cell, const Photo& photo) {
+    const int width = cell.right - cell.left, height = cell.bottom - cell.top;
+    for (int y = 0; y < height; ++y) {
+        const int top = y * photo.height / height, bottom = (y + 1) * photo.height / height;
+        for (int x = 0; x < width; ++x) {
+            const int left = x * photo.width / width, right = (x + 1) * photo.width / width;
+            for (int channel = 0; channel < 3; ++channel) {
+                int sum = 0;
+                for (int i = 0; i < (bottom - top) * (right - left); ++i) {
+                    sum += photo.at(left + i % (right - left), top + i / (right - left))[channel];
+                }
+                sheet.at(cell.left + x, cell.top + y)[channel] = uint8_t(sum / ((bottom - top) * (right - left)));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+Photo contactSheet(const Photo& photo, std::span<const presets::Preset* const> effects) {
+    const int longer = std::max({photo.width, photo.height, kCellSide});
+    const int width = std::max(photo.width * kCellSide / longer, 1);
+    const int height = std::max(photo.height * kCellSide / longer, 1);
+    const int cells = int(effects.size()) + 1;
+    const int columns = std::min(cells, std::max(int(std::ceil(std::sqrt(cells))), 4));
+    const int stepX = width + kGap, stepY = height + kLabelHeight + kGap;
+
+    Photo sheet{columns * stepX + kGap, (cells + columns - 1) / columns * stepY + kGap};
+    sheet.rgb.assign(size_t{3} * sheet.width * sheet.height, 24);
+    for (int cell = 0; cell < cells; ++cell) {
+        const int left = kGap + cell % columns * stepX, top = kGap + cell / columns * stepY;
+        const presets::Preset* effect = cell == 0 ? nullptr : effects[cell - 1];
+        drawReduced(sheet, {left, top, left + width, top + height}, effect ? applyEffect(*effect, photo) : photo);
+        drawLabel(sheet, left, top + height + 4, left + width, effect ? effect->name : "source");
+    }
+    return sheet;
+}
+
+}  // namespace ozve::demo

@@ -1,0 +1,96 @@
+// A preset is one typical call of an effect. Its row is all that the contract sweep, the checksum file, the benchmark
+// and the example need to know of it.
+#pragma once
+
+#include <ozve/effect.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace ozve::presets {
+
+// The bytes of a parameter block, and whatever its pointers point at.
+struct ParamBlock {
+    std::vector<uint8_t> bytes;
+    std::vector<std::shared_ptr<const void>> kept;
+    bool isFilterBlock = false;
+
+    ParamBlock() = default;
+
+    template <class Block>
+    requires(std::is_trivially_copyable_v<Block> && !std::is_invocable_v<Block, int, int>)
+        ParamBlock(const Block& block, std::vector<std::shared_ptr<const void>> pointees = {})
+        : bytes(sizeof block), kept(std::move(pointees)), isFilterBlock(std::is_same_v<Block, FilterParamBlock>) {
+        std::memcpy(bytes.data(), &block, sizeof block);
+    }
+};
+
+// A fixed block, or a function that makes one for a picture's width and height.
+class Params {
+public:
+    Params() : Params(ParamBlock{}) {}
+
+    template <class Source>
+    requires(!std::is_same_v<Source, Params>) Params(Source source) {
+        if constexpr (std::is_invocable_v<Source, int, int>) {
+            make_ = source;
+        } else {
+            make_ = [block = ParamBlock(source)](int, int) { return block; };
+        }
+    }
+
+    ParamBlock forSize(int width, int height) const { return make_(width, height); }
+
+private:
+    std::function<ParamBlock(int, int)> make_;
+};
+
+// The ways in which an effect may depart from what the sweep otherwise demands. Its header tells a host of each.
+enum Traits : unsigned {
+    kDependsOnRectangle = 1 << 0,    // bands and tiles do not add up to the whole
+    kNeedsDistinctBuffers = 1 << 1,  // it cannot run in place
+    kNeedsWholeSource = 1 << 2,      // it reads outside what ZVECalcRect asks for
+    kWholeImageOnly = 1 << 3,        // it refuses any other rectangle
+    kChannelOrderMatters = 1 << 4,   // its RGB formats give different colours
+    kChangesAlpha = 1 << 5,          // it gives the fourth byte a meaning
+    kOnlyCopies = 1 << 6,            // it leaves the picture as it is
+    kNeedsLayer = 1 << 7,            // it runs through ZVEMerge
+    kRefusesTinyImages = 1 << 8,     // below 8 pixels a side it may return an error
+};
+
+using Formats = std::vector<MPixelFormat>;
+
+inline const Formats kTrueColourFormats = {MPF_RGB24, MPF_BGR24, MPF_RGBA32, MPF_BGRA32};
+inline const Formats kRgbFormats = {MPF_RGB24,  MPF_BGR24,  MPF_RGBA32, MPF_BGRA32, MPF_RGB565,
+                                    MPF_BGR565, MPF_BGR444, MPF_RGB666, MPF_RGBX32};
+inline const Formats kYuvFormats = {MPF_NV21, MPF_NV12, MPF_I420, MPF_I422, MPF_I440, MPF_I444};
+inline const Formats kGreyFormats = {MPF_GREY8};
+
+inline Formats operator+(Formats first, const Formats& second) {
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+// The usual block of a named look.
+inline constexpr FilterParamBlock kFullIntensity{.intensity = 100};
+
+struct Preset {
+    std::string_view name;  // the ID's, with a suffix if an effect has several presets
+    EffectId id;
+    Params params;
+    unsigned traits = 0;
+    Formats formats = kTrueColourFormats;  // the first is the one that it is shown and timed on
+    std::string_view family;               // set by allPresets()
+
+    bool has(unsigned anyOf) const { return (traits & anyOf) != 0; }
+};
+
+const std::vector<Preset>& allPresets();
+
+// Null if there is none.
+const Preset* findPreset(std::string_view name);
+
+}  // namespace ozve::presets

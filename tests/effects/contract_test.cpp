@@ -1,0 +1,237 @@
+// The contract sweep: what every effect owes, asked of every preset.
+#include <random>
+
+#include "effects/setup/catalogue/catalogue.h"
+#include "tests/effects/each_preset.h"
+#include "tests/support/allocations.h"
+
+namespace ozve::test {
+namespace {
+
+using namespace presets;
+
+// Wider than one run of pixels, and odd both ways.
+constexpr int kWidth = 267;
+constexpr int kHeight = 35;
+
+// Its edges are even, so that it cuts through no shared chroma.
+constexpr MRect kTile{14, 12, 60, 22};
+
+std::string describe(const Picture& picture) {
+    std::ostringstream text;
+    text << picture.width() << " x " << picture.height() << " in format 0x" << std::hex << picture.format();
+    return text.str();
+}
+
+Picture filledLike(const Picture& picture, uint8_t value) {
+    Picture filled = picture;
+    filled.fillBytes(value);
+    return filled;
+}
+
+// `background`, with `rect` taken from `picture`.
+Picture pasted(Picture background, const Picture& picture, const MRect& rect) {
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            background.set(x, y, picture.at(x, y));
+            if (picture.hasFourthByte()) background.fourthByte(x, y) = picture.fourthByte(x, y);
+        }
+    }
+    return background;
+}
+
+testing::AssertionResult keepsFourthByte(const Picture& result, const Picture& source) {
+    for (int i = 0; source.hasFourthByte() && i < source.width() * source.height(); ++i) {
+        const int x = i % source.width(), y = i / source.width();
+        if (result.fourthByte(x, y) != source.fourthByte(x, y))
+            return testing::AssertionFailure() << "at " << x << ", " << y;
+    }
+    return testing::AssertionSuccess();
+}
+
+class Contract : public EachPreset {
+protected:
+    // The preset's formats. The four true-colour ones run the same code, so the smallest and the largest stand for all.
+    Formats distinctFormats() const {
+        Formats formats = preset.formats;
+        const bool hasAll =
+            std::ranges::all_of(kTrueColourFormats, [&](MPixelFormat f) { return std::ranges::count(formats, f); });
+        if (hasAll && !preset.has(kChannelOrderMatters)) {
+            std::erase_if(formats, [](MPixelFormat format) { return format == MPF_BGR24 || format == MPF_RGBA32; });
+        }
+        return formats;
+    }
+
+    Picture whole(const Picture& source, uint8_t background = 0) const {
+        Picture result = filledLike(source, background);
+        EXPECT_EQ(fresh(source).render(result, source), ZVE_OK);
+        return result;
+    }
+};
+
+TEST_P(Contract, ChangesTheColoursAlikeInEveryOrderAndKeepsTheFourthByte) {
+    std::optional<Picture> trueColour;
+    for (const MPixelFormat format : preset.formats) {
+        const Picture source = testPicture(format, kWidth, kHeight);
+        SCOPED_TRACE(describe(source));
+        const Picture result = whole(source);
+        if (format == preset.formats.front()) {
+            EXPECT_EQ(bool(samePixels(result, source)), preset.has(kOnlyCopies));
+        }
+        EXPECT_TRUE(preset.has(kChangesAlpha) || keepsFourthByte(result, source));
+        if (preset.has(kChannelOrderMatters) || !std::ranges::count(kTrueColourFormats, format)) continue;
+        if (!trueColour) trueColour.emplace(result);
+        EXPECT_TRUE(samePixels(result, *trueColour));
+    }
+}
+
+TEST_P(Contract, WritesAllOfItsRectangleAndNothingElse) {
+    for (const MPixelFormat format : distinctFormats()) {
+        const Picture source = testPicture(format, kWidth, kHeight, 5);
+        SCOPED_TRACE(describe(source));
+        const Picture untouched = source;
+        Picture onBlack = filledLike(source, 0), onWhite = filledLike(source, 255);
+        MRect rect = preset.has(kWholeImageOnly) ? source.bounds() : kTile;
+        MRect again = rect;
+        ASSERT_EQ(fresh(source).render(onBlack, source, rect), ZVE_OK);
+        ASSERT_EQ(fresh(source).render(onWhite, source, again), ZVE_OK);
+
+        EXPECT_TRUE(contains(rect, kTile)) << rect;
+        EXPECT_TRUE(sameBytes(onBlack, pasted(filledLike(source, 0), onWhite, rect)));
+        EXPECT_TRUE(sameBytes(onWhite, pasted(filledLike(source, 255), onBlack, rect)));
+        EXPECT_TRUE(sameBytes(source, untouched));
+    }
+}
+
+TEST_P(Contract, ATileNeedsOnlyTheSourceThatItAsksFor) {
+    if (preset.has(kWholeImageOnly | kNeedsWholeSource)) return;
+    for (const MPixelFormat format : distinctFormats()) {
+        const Picture source = testPicture(format, kWidth, kHeight);
+        SCOPED_TRACE(describe(source));
+        Picture expected = filledLike(source, 0), actual = filledLike(source, 0);
+        MRect tile = kTile, again = kTile, needed{};
+        {
+            const EffectInstance instance = fresh(source);
+            ASSERT_EQ(ZVECalcRect(instance.handle(), &tile, &needed), ZVE_OK);
+            ASSERT_EQ(instance.render(expected, source, again), ZVE_OK);
+        }
+        again = kTile;
+        ASSERT_EQ(fresh(source).render(actual, pasted(filledLike(source, 0x5A), source, needed), again), ZVE_OK);
+        EXPECT_TRUE(sameBytes(actual, expected));
+    }
+}
+
+TEST_P(Contract, BandsTilesAndInPlaceGiveTheWholeImage) {
+    for (const MPixelFormat format : distinctFormats()) {
+        const Picture source = testPicture(format, kWidth, kHeight);
+        SCOPED_TRACE(describe(source));
+        const Picture expected = whole(source);
+
+        if (!preset.has(kNeedsDistinctBuffers)) {
+            Picture picture = source;
+            ASSERT_EQ(fresh(source).render(picture, picture), ZVE_OK);
+            EXPECT_TRUE(sameBytes(picture, expected)) << "in place";
+        }
+        if (preset.has(kWholeImageOnly)) continue;
+
+        const EffectInstance instance = fresh(source);
+        Picture banded = filledLike(source, 0);
+        int top = 0, done = 0;
+        for (const int bottom : {1, 8, 13, 30, kHeight}) {
+            MRect band{0, std::exchange(top, bottom), kWidth, bottom};
+            if (instance.handle()[0]->sourceRectOf) {
+                ASSERT_EQ(instance.render(banded, source, band), ZVE_OK);
+            } else {
+                ASSERT_EQ(instance.process(banded, source, band, {0, done}), ZVE_OK);
+            }
+            ASSERT_EQ(band.top, std::exchange(done, band.bottom));
+        }
+        EXPECT_EQ(done, kHeight);
+
+        // With odd edges too, if only to see that it stays inside the picture.
+        Picture tiled = filledLike(source, 0), scratch = filledLike(source, 0);
+        MRect tile = kTile, odd{kWidth - 40, kHeight - 12, kWidth, kHeight};
+        ASSERT_EQ(instance.render(tiled, source, tile), ZVE_OK);
+        ASSERT_EQ(instance.render(scratch, source, odd), ZVE_OK);
+        if (preset.has(kDependsOnRectangle)) continue;
+        EXPECT_TRUE(sameBytes(banded, expected)) << "in bands";
+        EXPECT_TRUE(samePixels(tiled, expected, kTile)) << "as a tile";
+    }
+}
+
+TEST_P(Contract, StaysInsideTinyAndNarrowImages) {
+    constexpr std::pair<int, int> kSizes[] = {{1, 1}, {2, 2}, {3, 5}, {1, 41}, {41, 1}, {700, 2}};
+    int turn = 0;
+    for (const MPixelFormat format : distinctFormats()) {
+        const Guard guard = turn++ % 2 ? Guard::Before : Guard::After;
+        for (const auto& [width, height] : kSizes) {
+            const Picture source = testPicture(format, width, height, 0, guard);
+            SCOPED_TRACE(describe(source));
+            Picture result = filledLike(source, 0x5A);
+            const EffectInstance instance = fresh(source);
+            const ZVEResult outcome =
+                instance.created() == ZVE_OK ? instance.render(result, source) : instance.created();
+            if (outcome != ZVE_OK && preset.has(kRefusesTinyImages)) continue;
+            EXPECT_EQ(outcome, ZVE_OK);
+            EXPECT_TRUE(preset.has(kChangesAlpha) || keepsFourthByte(result, source));
+        }
+    }
+}
+
+TEST_P(Contract, ReportsEachFailedAllocationAndLeaksNothing) {
+    const Picture source = testPicture(preset.formats.front(), 24, 18);
+    const Picture expected = whole(source);
+    failEachAllocation([&](const AllocationWatch& watch) {
+        Picture result = filledLike(source, 0);
+        const EffectInstance instance = fresh(source);
+        const ZVEResult outcome = instance.created() == ZVE_OK ? instance.render(result, source) : instance.created();
+        if (outcome == ZVE_OK) {
+            EXPECT_TRUE(sameBytes(result, expected));
+        } else {
+            EXPECT_TRUE(watch.hasFailedOne());
+            EXPECT_TRUE(outcome == ZVE_ERR_NO_MEMORY || outcome == ZVE_ERR_ALLOCATION) << outcome;
+        }
+    });
+}
+
+// Whatever it answers, it must not crash, hang, or trip a sanitizer.
+TEST_P(Contract, SurvivesHostileParameters) {
+    constexpr int32_t kWords[] = {INT32_MIN, INT32_MIN + 1, -70000, -256, -101,  -1,       0,
+                                  1,         101,           255,    256,  70000, INT32_MAX};
+    const ParamBlock typical = preset.params.forSize(23, 17);
+    if (typical.bytes.empty()) return;
+    EXPECT_EQ(typical.bytes.size(), findEffect(preset.id)->params.size);
+
+    std::mt19937 random(preset.id);
+    const int rounds = typical.isFilterBlock ? 4 : 60;
+    for (int round = 0; round < rounds; ++round) {
+        ParamBlock params = typical;
+        if (round == 0) {
+            params = {};
+        } else if (!params.isFilterBlock && !params.kept.empty()) {
+            return;  // a block with pointers cannot be scrambled blindly
+        }
+        for (size_t offset = 0; offset + 4 <= params.bytes.size(); offset += 4) {
+            const bool isPointer = params.isFilterBlock && offset >= offsetof(FilterParamBlock, overlay) &&
+                                   offset < offsetof(FilterParamBlock, overlayPlace);
+            if (!isPointer && random() % (round % 2 ? 2 : 6) == 0)
+                storeUnaligned(&params.bytes[offset], kWords[random() % std::size(kWords)]);
+        }
+        const Picture source = testPicture(preset.formats[round % preset.formats.size()], 23, 17);
+        Picture result = filledLike(source, 0);
+        const EffectInstance instance({{preset.id, params}}, source,
+                                      preset.has(kNeedsLayer) ? std::optional(source) : std::nullopt);
+        if (instance.created() == ZVE_OK) (void)instance.render(result, source);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, Contract, EachPreset::all(), EachPreset::nameOf);
+
+TEST(Presets, CoverTheCatalogue) {
+    for (EffectId id = 0; id < 0x20000; id += 0x100) {
+        EXPECT_EQ(findEffect(id) != nullptr, std::ranges::count(allPresets(), id, &Preset::id) != 0) << std::hex << id;
+    }
+}
+
+}  // namespace
+}  // namespace ozve::test
