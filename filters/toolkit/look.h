@@ -79,6 +79,9 @@ struct TableLook {
 // The host's intensity, limited to 100.
 inline int intensityOf(const EffectCtx& ctx) { return std::min<int>(ctx.filterParams.intensity, 100); }
 
+// The same as an alpha, 0 to 255.
+inline int byteWeightOf(const EffectCtx& ctx) { return intensityOf(ctx) * 255 / 100; }
+
 // The host's intensity as a fraction, not limited: above 1 a blend extrapolates.
 inline float opacityOf(const EffectCtx& ctx) { return float(ctx.filterParams.intensity) / 100.0f; }
 

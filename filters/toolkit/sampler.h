@@ -23,6 +23,11 @@ struct AxisStretch {
         return offset + int((position - origin) * step >> 20);
     }
 
+    // Steps of 20 fractional bits, over the whole extent.
+    int inWholeSteps(int position) const {
+        return offset + int((position - origin) * ((int64_t{extent} << 20) / span) >> 20);
+    }
+
     // With its fraction.
     double inDoubles(int position) const { return double(position - origin) * extent / span + offset; }
 };

@@ -26,6 +26,13 @@ inline constexpr std::array<HueRange, 6> kLookHueRanges{{{15, 45, 315, 345},
                                                          {195, 225, 255, 285},
                                                          {255, 285, 315, 345}}};
 
+// The usual bands: reds, yellows, greens, cyans, blues and magentas.
+inline constexpr std::array<HueRange, 6> kRedFirstHueRanges = [] {
+    auto ranges = kLookHueRanges;
+    ranges[0] = {315, 345, 15, 45};
+    return ranges;
+}();
+
 struct HueBandSettings {
     HsbShift master;
     std::array<HsbShift, 6> bands;
