@@ -1,0 +1,160 @@
+/*
+ * Post-processing: converts an image to another pixel format, size and orientation.
+ *
+ * Create a handle once for a pair of formats, run it over the whole destination or over any rectangles of it, and
+ * destroy it. Running only reads the handle, so several threads may run one at once. Their rectangles must not share
+ * a chroma sample: cut a 4:2:0 destination at even rows. Nothing here runs in place.
+ *
+ * Formats, on either side:
+ *   RGB            16, 24 or 32 bits a pixel. MPF_RGBA32 and MPF_BGRA32 count as MPF_RGBX32 and MPF_BGRX32; every other
+ *                  code of family 3 has its spare bits below the channels.
+ *   packed YUV     4:2:2 as 0x50000010 Y U Y V, 0x50000210 Y V Y U, 0x50000410 U Y V Y and 0x50000610 V Y U Y, each
+ *                  with its two lumas exchanged by bit 0x100, and as 0x70000008 Y Y U V. A row of odd width ends with
+ *                  a whole group. 4:4:4 as 0x50000000 Y U V, 0x50000200 Y V U, 0x50000400 U V Y, 0x50000600 V U Y and
+ *                  0x70000009 Y U V x.
+ *   planar YUV     0x500008hv, with chroma subsampled by h + 1 and v + 1. In 0x50000ahv plane 1 is V and plane 2 is U.
+ *   semi-planar    MPF_NV21 and MPF_NV12, and 0x70000004 and 0x70000005 for 4:2:2. Pass all three planes: plane 1
+ *                  points at the first U byte and plane 2 at the first V byte, each with the chroma pitch.
+ *   grey           MPF_GREY8, which is luma.
+ * A source may also be MPF_INDEXED1, MPF_INDEXED4 or MPF_INDEXED8, with the first pixel of a byte in its high bits.
+ *
+ * YUV and grey codes carry their colour space. Between two of them only the range is converted: no matrix is applied
+ * between BT.601 and BT.709. Chroma is never averaged or interpolated, and RGB channels of fewer than 8 bits are
+ * widened with zeros. Colours of 8 bits a channel are within 2 levels of the exact conversion, and within 5 in
+ * MPP_MODE_NEON.
+ */
+#ifndef OZVE_POSTPROCESS_H
+#define OZVE_POSTPROCESS_H
+
+#include <ozve/types.h>
+
+ZVE_BEGIN_DECLS
+
+/* The greatest width, height or origin, and the furthest that a source may reach in its planes. */
+enum { MPP_MAX_SIZE = 32767 };
+
+typedef struct MPPImageFormat {
+    MPixelFormat format;
+    int32_t width;           /* 1 to MPP_MAX_SIZE */
+    int32_t height;          /* 1 to MPP_MAX_SIZE */
+    const uint32_t* palette; /* an indexed source: 2, 16 or 256 words 0x00RRGGBB, which MPPCreate copies */
+} MPPImageFormat;
+
+/* MPPParams.interpolation. Any other value is nearest too, but passes over the routines written for it. */
+enum { MPP_NEAREST = 1, MPP_BILINEAR = 2 };
+
+/* MPPParams.geometry. The axes are exchanged first; the mirror and the flip are as seen in the destination. */
+enum {
+    MPP_SWAP_AXES = 1,
+    MPP_MIRROR_X = 2, /* left-right */
+    MPP_FLIP_Y = 4,   /* up-down */
+    MPP_TURN_90 = 3,  /* clockwise */
+    MPP_TURN_180 = 6,
+    MPP_TURN_270 = 5
+};
+
+/* MPPParams.mode: which instructions the loops are tuned for. Every mode runs on every processor. */
+enum {
+    MPP_MODE_PLAIN = 0,
+    MPP_MODE_DSP = 2,           /* 16-bit multiplies */
+    MPP_MODE_DUAL_MULTIPLY = 3, /* and dual multiplies, with finer weights from RGB to planar YUV */
+    MPP_MODE_PRELOAD = 4,       /* cache preloads, and turns in strips of 64 rows instead of 32 */
+    MPP_MODE_NEON = 5           /* the NEON routines, where one fits */
+};
+
+/*
+ * MPPParams.strategy. Larger blocks are faster. The routines round differently and take subsampled chroma from
+ * different pixels of a group, so the strategy has a say in the bytes. Any other value is MPP_STRATEGY_PIXELS.
+ */
+enum {
+    MPP_STRATEGY_PIXELS = 1,        /* one pixel at a time */
+    MPP_STRATEGY_BLOCKS = 2,        /* 2 by 2 blocks */
+    MPP_STRATEGY_ALIGNED = 3,       /* the fastest routine for the request */
+    MPP_STRATEGY_I420_BILINEAR = 4, /* MC_I420_Bilinear and its turns where they fit, else as MPP_STRATEGY_ALIGNED */
+    /* The usual choice: single pixels along the edges, and between them MPP_STRATEGY_ALIGNED if the first planes and
+     * their pitches are multiples of 4, or MPP_STRATEGY_BLOCKS if not. */
+    MPP_STRATEGY_SPLIT = 256
+};
+
+/* MPPParams.aspectFit: how to keep the aspect ratio. With neither the image is stretched; with both the first holds. */
+enum {
+    MPP_FIT_INSIDE = 1, /* narrow the destination about its centre; the margins are never written */
+    MPP_FIT_CROP = 2    /* crop the source about its centre */
+};
+
+/* What to do besides converting the format. All zero is a plain conversion. */
+typedef struct MPPParams {
+    uint32_t interpolation;
+    uint32_t geometry;
+    uint32_t mode;
+    uint32_t strategy;
+    uint32_t aspectFit;
+    uint32_t dither; /* 1 dithers a 16-bit RGB destination, in the MPP_STRATEGY_ALIGNED routines that can */
+
+    /* For YUV and grey sources, each clamped to -128..128. */
+    int32_t brightness; /* added to luma */
+    int32_t contrast;   /* about level 128: -128 is flat, 64 doubles it, 128 triples it */
+    int32_t saturation; /* on the same scale */
+
+    int32_t srcX, srcY; /* where the source image starts in its planes; not negative */
+    int32_t dstX, dstY; /* where the destination image starts in its planes; not negative */
+
+    /* The source pixels that exist, in plane coordinates; all zero for the source image itself. Interpolation stops at
+     * its edges. If it is less than the image, run only rectangles that map into it: see MPPAlign. */
+    int32_t srcLeft, srcTop, srcRight, srcBottom;
+
+    /* The fourth byte of a 32-bit destination, at most 255. A 32-bit source brings its own, and the NEON routines
+     * write 255. */
+    uint32_t alpha;
+} MPPParams;
+
+typedef struct MPPPoint {
+    int32_t x, y;
+} MPPPoint;
+
+typedef struct MPPInstance* MPPHandle;
+
+/*
+ * Makes a handle. The three records are only read, and only during the call. After a failure *handle is null.
+ *
+ * ZVE_ERR_INVALID: a null pointer; a size, an origin or the source rectangle out of range; an indexed source without
+ * a palette; an aspect fit that leaves nothing. ZVE_ERR_UNSUPPORTED: a format not listed above. ZVE_ERR_NO_MEMORY.
+ */
+ZVE_API ZVEResult MPPCreate(const MPPImageFormat* dstFormat, const MPPImageFormat* srcFormat, const MPPParams* params,
+                            MPPHandle* handle);
+
+/*
+ * Converts the part of the destination image that lies in `rect`, which is in plane coordinates; null for all of it.
+ * Each plane pointer is the address of its pixel (0, 0). Pitches are in bytes, and may be negative. Only the planes
+ * that a format has are looked at. The source is only read.
+ *
+ * ZVE_ERR_INVALID, with nothing written: a null handle, array or plane.
+ */
+ZVE_API ZVEResult MPProcess(MPPHandle handle, uint8_t* const dstPlanes[], const MRect* rect, const int32_t dstPitches[],
+                            uint8_t* const srcPlanes[], const int32_t srcPitches[]);
+
+/* As MPProcess, with destination planes that point at pixel `origin`, so that only a band of them need exist. */
+ZVE_API ZVEResult MPProcessEx(MPPHandle handle, uint8_t* const dstPlanes[], const MPPPoint* origin, const MRect* rect,
+                              const int32_t dstPitches[], uint8_t* const srcPlanes[], const int32_t srcPitches[]);
+
+/*
+ * Fills in the rectangle that is all zero from the other: the source pixels that a destination rectangle needs, or the
+ * destination pixels that a source rectangle gives. Both are in plane coordinates.
+ *
+ * ZVE_ERR_INVALID: a null pointer, or neither rectangle is all zero.
+ */
+ZVE_API ZVEResult MPPAlign(MPPHandle handle, MRect* dstRect, MRect* srcRect);
+
+/* Null is allowed. */
+ZVE_API void MPPDestroy(MPPHandle handle);
+
+/*
+ * The version of post-processing, which is its own. A buffer of at least 9 bytes receives the nine characters of the
+ * revision, then zeros as far as its sixteenth byte. Any pointer may be null. Always ZVE_OK.
+ */
+ZVE_API ZVEResult PostProcessGetVersionInfo(int32_t* major, int32_t* minor, int32_t* build, char* buffer,
+                                            int32_t length);
+
+ZVE_END_DECLS
+
+#endif

@@ -1,0 +1,295 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "convert/orientation.h"
+#include "tests/convert/trial.h"
+#include "tests/support/allocations.h"
+
+namespace ozve::convert {
+namespace {
+
+constexpr MPPParams kSplit = {.strategy = MPP_STRATEGY_SPLIT};
+
+ZVEResult resultOfCreating(const ConversionRequest& request) {
+    MPPInstance stale;
+    MPPHandle handle = &stale;
+    const ZVEResult result = MPPCreate(&request.dst, &request.src, &request.params, &handle);
+    EXPECT_EQ(handle != nullptr, result == ZVE_OK);
+    MPPDestroy(handle);
+    return result;
+}
+
+TEST(MPPCreate, RefusesBadArguments) {
+    constexpr MPPImageFormat kGood = {MPF_RGB24, 8, 8};
+    const ConversionRequest invalid[] = {
+        {{MPF_RGB24, 0, 8}, kGood},
+        {kGood, {MPF_RGB24, 8, -8}},
+        {{MPF_RGB24, 8, MPP_MAX_SIZE + 1}, kGood},
+        {kGood, {MPF_INDEXED4, 8, 8, nullptr}},
+        {kGood, kGood, {.dstY = -1}},
+        {kGood, kGood, {.srcX = INT32_MAX}},
+        {kGood, kGood, {.srcX = MPP_MAX_SIZE - 7}},
+        {kGood, kGood, {.srcLeft = 4, .srcRight = 4, .srcBottom = 8}},
+        {kGood, kGood, {.srcLeft = -1, .srcRight = 8, .srcBottom = 8}},
+        {kGood, {MPF_RGB24, 800, 8}, {.aspectFit = MPP_FIT_INSIDE}},
+        {{MPF_RGB24, 800, 8}, kGood, {.aspectFit = MPP_FIT_CROP}},
+    };
+    for (const ConversionRequest& request : invalid)
+        EXPECT_EQ(resultOfCreating(request), ZVE_ERR_INVALID) << Trial{request};
+
+    MPPHandle handle;
+    EXPECT_EQ(MPPCreate(nullptr, &kGood, &kSplit, &handle), ZVE_ERR_INVALID);
+    EXPECT_EQ(MPPCreate(&kGood, nullptr, &kSplit, &handle), ZVE_ERR_INVALID);
+    EXPECT_EQ(MPPCreate(&kGood, &kGood, nullptr, &handle), ZVE_ERR_INVALID);
+    EXPECT_EQ(MPPCreate(&kGood, &kGood, &kSplit, nullptr), ZVE_ERR_INVALID);
+
+    for (const MPixelFormat code : {0x0u, 0x14000111u, 0x15000777u, 0x26000444u, 0x42000000u, 0x50000011u, 0x50000911u,
+                                    0x50000c11u, 0x65000000u, 0x70000006u, 0x70010000u, 0x70020811u, 0x80000811u}) {
+        EXPECT_EQ(resultOfCreating({{code, 8, 8}, kGood}), ZVE_ERR_UNSUPPORTED) << std::hex << code;
+        EXPECT_EQ(resultOfCreating({kGood, {code, 8, 8}}), ZVE_ERR_UNSUPPORTED) << std::hex << code;
+    }
+    EXPECT_EQ(resultOfCreating({{MPF_INDEXED8, 8, 8, testPalette().data()}, kGood}), ZVE_ERR_UNSUPPORTED);
+}
+
+TEST(MPPCreate, ReportsEachFailedAllocation) {
+    test::failEachAllocation([](const test::AllocationWatch& watch) {
+        const ZVEResult result = resultOfCreating({{MPF_BGR24, 8, 8}, {MPF_NV21, 8, 8}, kSplit});
+        EXPECT_EQ(result != ZVE_OK, watch.hasFailedOne());
+        EXPECT_TRUE(result == ZVE_OK || result == ZVE_ERR_NO_MEMORY || result == ZVE_ERR_ALLOCATION);
+    });
+}
+
+TEST(MPPCreate, CopiesThePaletteAndReadsNoMoreOfItThanThereIs) {
+    const TestImage src(MPF_INDEXED1, 9, 1), dst(MPF_RGB24, 9, 1);
+    Owned<MPPInstance> handle;
+    {
+        const test::GuardedMemory palette(2 * sizeof(uint32_t));
+        std::memcpy(palette.data(), testPalette().data(), palette.size());
+        handle = makeHandle({{MPF_RGB24, 9, 1}, {MPF_INDEXED1, 9, 1, reinterpret_cast<uint32_t*>(palette.data())}});
+    }
+    process(*handle, dst, src);
+    EXPECT_EQ(dst.at(8, 0), src.at(8, 0));
+}
+
+TEST(MPProcess, RefusesNullsAndWritesNothing) {
+    const TestImage src(MPF_I420, 8, 8), dst(MPF_NV21, 8, 8);
+    const std::vector<uint8_t> before = dst.bytes();
+    const Owned<MPPInstance> owned = makeHandle({{MPF_NV21, 8, 8}, {MPF_I420, 8, 8}, kSplit});
+    const MPPHandle handle = owned.get();
+    for (int missing = 0; missing < 6; ++missing) {
+        uint8_t* planes[6];
+        std::copy_n(dst.planes(), 3, planes);
+        std::copy_n(src.planes(), 3, planes + 3);
+        planes[missing] = nullptr;
+        EXPECT_EQ(MPProcess(handle, planes, nullptr, dst.pitches(), planes + 3, src.pitches()), ZVE_ERR_INVALID);
+    }
+    EXPECT_EQ(MPProcess(nullptr, dst.planes(), nullptr, dst.pitches(), src.planes(), src.pitches()), ZVE_ERR_INVALID);
+    EXPECT_EQ(MPProcess(handle, nullptr, nullptr, dst.pitches(), src.planes(), src.pitches()), ZVE_ERR_INVALID);
+    EXPECT_EQ(MPProcess(handle, dst.planes(), nullptr, dst.pitches(), src.planes(), nullptr), ZVE_ERR_INVALID);
+    EXPECT_EQ(MPProcessEx(handle, dst.planes(), nullptr, nullptr, dst.pitches(), src.planes(), src.pitches()),
+              ZVE_ERR_INVALID);
+    EXPECT_EQ(dst.bytes(), before);
+}
+
+constexpr auto kBorder = MPPInstance::kBorder;
+constexpr auto kUnaligned = MPPInstance::kUnaligned;
+constexpr auto kMain = MPPInstance::kMain;
+using Strips = std::vector<StripCall>;
+
+Strips stripsOf(const ConversionRequest& request, std::optional<MRect> rect = {}, Storage storage = {.aligned = true}) {
+    const Trial trial = {request, storage, {.aligned = true}, rect};
+    return stripsOf(trial, trial.makeDestination(), trial.makeSource());
+}
+
+ConversionRequest sameSize(int width, int height, MPPParams params, MPixelFormat src = MPF_NV12) {
+    const bool swapped = params.geometry & MPP_SWAP_AXES;
+    return {{MPF_BGR24, width, height}, {src, swapped ? height : width, swapped ? width : height}, params};
+}
+
+TEST(Split, TheInteriorLiesOnTheGridOfItsConverter) {
+    EXPECT_EQ(stripsOf(sameSize(8, 8, kSplit)),
+              (Strips{{kMain, {4, 4, 8, 8}}, {kBorder, {0, 0, 8, 4}}, {kBorder, {0, 4, 4, 8}}}));
+    EXPECT_EQ(stripsOf(sameSize(8, 8, kSplit), MRect{1, 1, 3, 3}), (Strips{{kBorder, {1, 1, 3, 3}}}));
+    EXPECT_EQ(stripsOf(sameSize(8, 8, kSplit), MRect{1, 0, 8, 7}, {.padding = 2}),
+              (Strips{{kUnaligned, {2, 0, 8, 6}}, {kBorder, {1, 6, 8, 7}}, {kBorder, {1, 0, 2, 6}}}));
+    EXPECT_EQ(stripsOf(sameSize(8, 6, {.geometry = MPP_MIRROR_X, .strategy = MPP_STRATEGY_SPLIT})),
+              (Strips{{kUnaligned, {0, 0, 8, 6}}}));
+
+    const MPPParams neon = {.interpolation = MPP_NEAREST, .mode = MPP_MODE_NEON, .strategy = MPP_STRATEGY_SPLIT};
+    EXPECT_EQ(stripsOf(sameSize(44, 20, neon), MRect{1, 0, 44, 20})[0], (StripCall{kMain, {16, 0, 32, 16}}));
+    EXPECT_EQ(stripsOf(sameSize(44, 20, neon, MPF_I420), MRect{1, 0, 44, 20})[0], (StripCall{kMain, {4, 0, 44, 20}}));
+    EXPECT_EQ(stripsOf({{MPF_RGBX32, 64, 32}, {MPF_I444, 20, 20}, neon})[0], (StripCall{kMain, {16, 8, 48, 24}}));
+    EXPECT_EQ(stripsOf({{MPF_RGBX32, 63, 31}, {MPF_I444, 20, 20}, neon}, MRect{15, 7, 63, 31})[0],
+              (StripCall{kMain, {32, 16, 48, 24}}));
+}
+
+TEST(Split, ATurnRunsInStripsThatTheRoutineSeesInSourceOrientation) {
+    EXPECT_EQ(
+        stripsOf(sameSize(6, 100, {.geometry = MPP_TURN_90}), MRect{0, 0, 2, 100}),
+        (Strips{{kMain, {0, 4, 32, 6}}, {kMain, {32, 4, 64, 6}}, {kMain, {64, 4, 96, 6}}, {kMain, {96, 4, 100, 6}}}));
+    EXPECT_EQ(stripsOf(sameSize(6, 100, {.geometry = MPP_TURN_270, .mode = MPP_MODE_PRELOAD})),
+              (Strips{{kMain, {36, 0, 100, 6}}, {kMain, {0, 0, 36, 6}}}));
+    EXPECT_EQ(stripsOf(sameSize(6, 32, {.geometry = MPP_SWAP_AXES})), (Strips{{kMain, {0, 0, 32, 6}}}));
+}
+
+// Generated loops rely on this: they end on equality and store whole blocks.
+TEST(Split, StripsAreWholeBlocksAndCoverTheClippedRectangleOnce) {
+    std::mt19937 random(4);
+    for (int round = 0; round < 600; ++round) {
+        Trial trial = randomTrial(random, round % 2 ? MPF_I420 : MPF_RGB565, round % 3 ? MPF_I420 : MPF_BGR24);
+        if (round % 50 == 0) trial.rect = {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+        const Owned<MPPInstance> handle = makePortableHandle(trial.request);
+        const MPPConverter& conv = handle->mapping();
+        const MRect image = destinationImageOf(conv);
+        const MRect wanted = intersection(trial.rect.value_or(image), image);
+
+        std::vector<MRect> seen;
+        int area = 0;
+        for (const auto& [role, asInSource] : stripsOf(trial, trial.makeDestination(), trial.makeSource())) {
+            const MRect strip =
+                oriented(conv.swapAxes ? MSwapRect(asInSource) : asInSource, image, conv.geometry & ~MPP_SWAP_AXES);
+            const BlockSize block = handle->converter[role]->block;
+            ASSERT_TRUE(!isEmpty(strip) && contains(wanted, strip)) << trial;
+            ASSERT_TRUE((strip.left | strip.right) % block.width == 0 && (strip.top | strip.bottom) % block.height == 0)
+                << trial;
+            for (const MRect& other : seen)
+                ASSERT_TRUE(isEmpty(intersection(strip, other))) << trial;
+            seen.push_back(strip);
+            area += widthOf(strip) * heightOf(strip);
+        }
+        ASSERT_EQ(area, isEmpty(wanted) ? 0 : widthOf(wanted) * heightOf(wanted)) << trial;
+    }
+}
+
+TEST(AspectFit, PlacesEveryConverterAlike) {
+    struct Case {
+        ConversionRequest request;
+        MRect dst, src;
+        int step;
+    };
+    const auto fit = [](uint32_t how, uint32_t strategy, uint32_t geometry = 0) {
+        return MPPParams{.geometry = geometry, .strategy = strategy, .aspectFit = how};
+    };
+    const Case cases[] = {
+        {{{MPF_BGR24, 320, 320}, {MPF_I420, 640, 480}, fit(MPP_FIT_INSIDE, 3)},
+         {0, 40, 320, 280},
+         {0, 0, 640, 480},
+         0x20000},
+        {{{MPF_BGR24, 320, 320}, {MPF_I420, 640, 480}, fit(3, 3, MPP_TURN_90)},
+         {40, 0, 280, 320},
+         {0, 0, 640, 480},
+         0x20000},
+        {{{MPF_BGR24, 50, 50}, {MPF_I420, 100, 80}, fit(MPP_FIT_INSIDE, 1)}, {0, 5, 50, 45}, {0, 0, 100, 80}, 0x20000},
+        {{{MPF_BGR24, 50, 50}, {MPF_I420, 100, 80}, fit(MPP_FIT_INSIDE, 2)}, {0, 6, 50, 44}, {0, 0, 100, 80}, 0x20000},
+        {{{MPF_BGR24, 50, 50}, {MPF_I420, 100, 80}, fit(MPP_FIT_INSIDE, 256)},
+         {0, 8, 50, 42},
+         {0, 0, 100, 80},
+         0x20000},
+        {{{MPF_BGR24, 40, 40}, {MPF_I420, 100, 80}, fit(MPP_FIT_CROP, 256)}, {0, 0, 40, 40}, {8, 0, 92, 80}, 0x20000},
+        // 9.75 of 10 rows are used, so a margin of one would sample an eleventh.
+        {{{MPF_BGR24, 40, 39}, {MPF_I420, 10, 10}, fit(MPP_FIT_CROP, 1)}, {0, 0, 40, 39}, {0, 0, 10, 10}, 0x4000},
+    };
+    for (const Case& c : cases) {
+        const Owned<MPPInstance> handle = makeHandle(c.request);
+        for (const Owned<MPPBuildCtx>& ctx : handle->converter) {
+            if (!ctx) continue;
+            EXPECT_EQ(destinationImageOf(ctx->conv), c.dst) << Trial{c.request};
+            EXPECT_EQ(sourceImageOf(ctx->conv), c.src) << Trial{c.request};
+            EXPECT_EQ(std::pair(ctx->conv.stepX, ctx->conv.stepY), std::pair(c.step, c.step)) << Trial{c.request};
+        }
+    }
+}
+
+TEST(MPPCreate, FindsTheDestinationPixelsThatMapIntoTheSource) {
+    const MPPParams params = {.geometry = MPP_SWAP_AXES, .srcX = 3, .dstX = 100};
+    EXPECT_EQ(makeHandle({{MPF_BGR24, 5, 40}, {MPF_BGR24, 10, 10}, params})->mapping().validRect,
+              (MRect{2, 100, 39, 106}));
+}
+
+TEST(MPProcessEx, ConvertsIntoABandThatIsAllThereIs) {
+    const ConversionRequest request = {
+        {MPF_NV21, 40, 30}, {MPF_RGB24, 23, 31}, {.interpolation = MPP_BILINEAR, .geometry = MPP_TURN_270}};
+    const Owned<MPPInstance> handle = makeHandle(request);
+    const TestImage src(MPF_RGB24, 23, 31), whole(MPF_NV21, 40, 30), band(MPF_NV21, 20, 10);
+    const MPPPoint origin = {6, 14};
+    const MRect rect = rectAt(origin.x, origin.y, 20, 10);
+    process(*handle, whole, src);
+    ASSERT_EQ(MPProcessEx(handle.get(), band.planes(), &origin, &rect, band.pitches(), src.planes(), src.pitches()),
+              ZVE_OK);
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x)
+            ASSERT_EQ(band.at(x, y), whole.at(origin.x + x, origin.y + y));
+    }
+}
+
+TEST(MPProcess, OneHandleRunsOnSeveralThreads) {
+    const Trial trial = {
+        {{MPF_BGR24, 96, 64}, {MPF_I420, 50, 70}, {.geometry = MPP_TURN_90, .strategy = MPP_STRATEGY_SPLIT}}};
+    const Owned<MPPInstance> handle = makeHandle(trial.request);
+    const TestImage src = trial.makeSource(), inTurn = trial.makeDestination(), atOnce = trial.makeDestination();
+    {
+        std::vector<std::jthread> threads;
+        for (int top = 0; top < 64; top += 16) {
+            const MRect band = {0, top, 96, top + 16};
+            threads.emplace_back([&, band] { process(*handle, atOnce, src, &band); });
+            process(*handle, inTurn, src, &band);
+        }
+    }
+    EXPECT_EQ(atOnce.bytes(), inTurn.bytes());
+}
+
+TEST(MPPAlign, MapsARectangleEitherWay) {
+    struct Case {
+        MPPParams params;
+        MRect dst, neededSrc;
+        MRect src, givenDst;
+    };
+    // From 40 by 20 to half of that, whichever way up.
+    const Case cases[] = {
+        {{}, {2, 1, 6, 4}, {4, 2, 11, 7}, {4, 2, 40, 8}, {2, 1, 20, 4}},
+        {{.interpolation = MPP_BILINEAR}, {2, 1, 20, 4}, {4, 2, 40, 9}, {4, 0, 12, 8}, {1, 0, 6, 4}},
+        {{.geometry = MPP_TURN_90}, {0, 0, 2, 3}, {0, 16, 5, 19}, {0, 16, 6, 20}, {0, 0, 2, 3}},
+        {{.geometry = MPP_TURN_90, .srcX = 7, .srcY = 9, .dstX = 30, .dstY = 50},
+         {30, 50, 32, 53},
+         {7, 25, 12, 28},
+         {7, 25, 13, 29},
+         {30, 50, 32, 53}},
+        {{.geometry = MPP_MIRROR_X}, {INT32_MIN, 0, 2, INT32_MAX}, {36, 0, 39, 19}, {-9, -9, 4, 99}, {18, 0, 20, 10}},
+    };
+    for (const Case& c : cases) {
+        const bool swapped = c.params.geometry & MPP_SWAP_AXES;
+        const Owned<MPPInstance> handle =
+            makeHandle({{MPF_BGR24, swapped ? 10 : 20, swapped ? 20 : 10}, {MPF_BGR24, 40, 20}, c.params});
+        MRect dst = c.dst, src = {};
+        EXPECT_EQ(MPPAlign(handle.get(), &dst, &src), ZVE_OK);
+        EXPECT_EQ(std::pair(dst, src), std::pair(c.dst, c.neededSrc));
+
+        dst = {}, src = c.src;
+        EXPECT_EQ(MPPAlign(handle.get(), &dst, &src), ZVE_OK);
+        EXPECT_EQ(std::pair(dst, src), std::pair(c.givenDst, c.src));
+
+        EXPECT_EQ(MPPAlign(handle.get(), &dst, &src), ZVE_ERR_INVALID);
+        EXPECT_EQ(MPPAlign(handle.get(), &dst, nullptr), ZVE_ERR_INVALID);
+        EXPECT_EQ(MPPAlign(nullptr, &dst, &src), ZVE_ERR_INVALID);
+    }
+}
+
+TEST(PostProcessGetVersionInfo, NeverWritesPastTheLength) {
+    const auto revisionIn = [](int length) {
+        std::string buffer(18, '?');
+        EXPECT_EQ(PostProcessGetVersionInfo(nullptr, nullptr, nullptr, buffer.data(), length), ZVE_OK);
+        std::ranges::replace(buffer, '\0', '_');
+        return buffer;
+    };
+    EXPECT_EQ(revisionIn(8), "??????????????????");
+    EXPECT_EQ(revisionIn(9), "SVN:02247?????????");
+    EXPECT_EQ(revisionIn(18), "SVN:02247_______??");
+
+    int32_t major = 0, minor = 9, build = 0;
+    EXPECT_EQ(PostProcessGetVersionInfo(&major, &minor, &build, nullptr, 99), ZVE_OK);
+    EXPECT_EQ(std::tuple(major, minor, build), std::tuple(1, 0, 8));
+}
+
+}  // namespace
+}  // namespace ozve::convert
