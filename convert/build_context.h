@@ -44,8 +44,8 @@ struct MPPBuildCtx {
     using Kind = ozve::convert::ConversionKind;
 
     MPPConverter conv{};
-    ozve::convert::MPPFormatDesc srcDesc,
-        dstDesc;  // with the sizes that were asked for; subsampling is never exchanged
+    // With the sizes that were asked for. Subsampling is never exchanged.
+    ozve::convert::MPPFormatDesc srcDesc, dstDesc;
     Kind kind{};
     ozve::convert::Adjustments adjustments;
 
