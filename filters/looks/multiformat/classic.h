@@ -1,0 +1,63 @@
+// What the classic filters have in common.
+#pragma once
+
+#include "filters/looks/multiformat/family.h"
+#include "filters/toolkit/colour_space.h"
+#include "filters/toolkit/look.h"
+#include "filters/toolkit/sampler.h"
+
+namespace ozve::multiformat {
+
+// The row of a filter for camera frames: RGB, NV21 and YUYV.
+template <class Work>
+constexpr Effect cameraRow(EffectId id, Route rgb, ZVEFilter* nv21, ZVEFilter* yuyv, ParamShape params = {}) {
+    return {id, params, kAllButPacked422 | kPacked422, prepare<Work>, {{rgb, {kNv21, nv21}, {kYuyv, yuyv}}}};
+}
+
+// The row of a filter that undoes one of those.
+template <class Work>
+constexpr Effect undoingRow(EffectId id, ZVEFilter* rgb24, ZVEFilter* nv21) {
+    return {id, {}, kAllButPacked422, prepare<Work>, {{{kAny24Bit, rgb24}, {kNv21, nv21}}}};
+}
+
+// Three curves, stored as 256 entries of B, G, R.
+ChannelTables bgrCurves(const uint8_t* entries);
+
+// The same from entries of R, G, B, A.
+ChannelTables rgbaCurves(const uint8_t* entries);
+
+// A strength for strengthMix, from a filter that limits it to 0..100 on RGB and lets it extrapolate on YUV.
+int extrapolatingStrength(const EffectCtx& ctx, int strength);
+
+// The curves, as far as a strength goes.
+ChannelTables atStrength(const ChannelTables& curves, int strength);
+
+// Stretches a texture over the whole picture. The pixels of a YUYV pair share the first one's texel.
+ZVEResult stretchOverPicture(Sampler& sampler, const Texture& texture, const Band& band);
+
+// Replaces each pixel by a colour, or a grey, that a table gives for one measure of its brightness.
+template <class Measure, class Map>
+[[gnu::always_inline]] inline void paintByLevel(PixelRun& run, Measure levelOf, const Map& map) {
+    for (int i = 0; i < run.count; ++i) {
+        run.channel[0][i] = int16_t(levelOf(run.at(i)));
+    }
+    if constexpr (std::is_same_v<Map, Lut>) {
+        std::transform(run.channel[0], run.channel[0] + run.count, run.channel[0],
+                       [&](int level) { return map[level]; });
+        run.apply([](Rgb pixel) { return grey(pixel.r); });
+    } else {
+        run.apply([&](Rgb pixel) { return map[pixel.r]; });
+    }
+}
+
+// Turns a YUV band grey, with its luma through a curve.
+ZVEResult toneLuma(const Band& band, const Lut& curve);
+
+// Between a run of Y, U, V samples and its colours.
+void convertToRgb(PixelRun& run);
+void convertToYuv(PixelRun& run);
+
+// forEachSampleRun for the YUYV filters in which a pair's second pixel is painted from the first one's new chroma.
+void forEachChainedPairRun(const Band& band, RunFunction paint);
+
+}  // namespace ozve::multiformat
