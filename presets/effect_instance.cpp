@@ -29,7 +29,8 @@ EffectInstance::EffectInstance(EffectId id, ParamBlock params, const Picture& li
     : EffectInstance({{id, std::move(params)}}, like) {}
 
 EffectInstance::EffectInstance(const Preset& preset, const Picture& like)
-    : EffectInstance({{preset.id, preset.params.forSize(like.width(), like.height())}}, like, layerFor(preset, like)) {}
+    : EffectInstance({{preset.id, preset.params.forSize(like.width(), like.height(), like.format())}}, like,
+                     layerFor(preset, like)) {}
 
 ZVEResult EffectInstance::process(Picture& dst, const Picture& src, MRect& rect, const MRect& output) const {
     const PlaneSet to = dst.planesAt(output.left, output.top);

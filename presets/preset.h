@@ -28,24 +28,28 @@ struct ParamBlock {
     }
 };
 
-// A fixed block, or a function that makes one for a picture's width and height.
+// A fixed block, or a function that makes one for a picture's width and height and, if it asks, its format.
 class Params {
 public:
     Params() : Params(ParamBlock{}) {}
 
     template <class Source>
     requires(!std::is_same_v<Source, Params>) Params(Source source) {
-        if constexpr (std::is_invocable_v<Source, int, int>) {
+        if constexpr (std::is_invocable_v<Source, int, int, MPixelFormat>) {
             make_ = source;
+        } else if constexpr (std::is_invocable_v<Source, int, int>) {
+            make_ = [source](int width, int height, MPixelFormat) -> ParamBlock { return source(width, height); };
         } else {
-            make_ = [block = ParamBlock(source)](int, int) { return block; };
+            make_ = [block = ParamBlock(source)](int, int, MPixelFormat) { return block; };
         }
     }
 
-    ParamBlock forSize(int width, int height) const { return make_(width, height); }
+    ParamBlock forSize(int width, int height, MPixelFormat format = MPF_RGB24) const {
+        return make_(width, height, format);
+    }
 
 private:
-    std::function<ParamBlock(int, int)> make_;
+    std::function<ParamBlock(int, int, MPixelFormat)> make_;
 };
 
 // The ways in which an effect may depart from what the sweep otherwise demands. Its header tells a host of each.
@@ -76,6 +80,9 @@ inline Formats operator+(Formats first, const Formats& second) {
 
 // The usual block of a named look.
 inline constexpr FilterParamBlock kFullIntensity{.intensity = 100};
+
+// That block with an evening sky as its overlay, of the picture's own size and format.
+ParamBlock withSecondPicture(int width, int height, MPixelFormat format);
 
 struct Preset {
     std::string_view name;  // the ID's, with a suffix if an effect has several presets

@@ -24,6 +24,11 @@ constexpr int overlay255(int top, int base) {
     return base < 128 ? over255(2 * top * base) : 255 - over255(2 * (255 - top) * (255 - base));
 }
 
+// Shifts by 7, and counts 128 to the darker half.
+constexpr int overlay128(int top, int base) {
+    return base <= 128 ? top * base >> 7 : 255 - ((255 - top) * (255 - base) >> 7);
+}
+
 // The soft lights take a square root. For a layer that varies, fill a PairTable with one at set-up.
 
 // Single precision, but for the root.
@@ -44,10 +49,13 @@ inline int softLightInteger(int top, int base) {
 // A byte as the double-precision blends take it: divided in single precision, then widened.
 constexpr double unitOf(int value) { return float(value) / 255.0f; }
 
-inline int softLightDouble(int top, int base) {
+// On 0 to 1, for a look that goes on in double precision.
+inline double softLightUnit(int top, int base) {
     const double a = unitOf(top), b = unitOf(base);
-    return toByte((b + (2 * a - 1) * (a <= 0.5 ? b - b * b : std::sqrt(b) - b)) * 255.0);
+    return b + (2 * a - 1) * (a <= 0.5 ? b - b * b : std::sqrt(b) - b);
 }
+
+inline int softLightDouble(int top, int base) { return toByte(softLightUnit(top, base) * 255.0); }
 
 // Shifts in place of divisions, over a whole-number root.
 inline int softLight256(int top, int base) {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "filters/toolkit/run_io.h"
+
 namespace ozve {
 namespace {
 
@@ -14,6 +16,11 @@ ZVEResult mapTaps(Buffer<BilinearSampler::Tap>& taps, int begin, int end, int si
         taps[position - begin] = {first, std::min(first + 1, size - 1), first == whole ? exact - whole : 0.0};
     }
     return ZVE_OK;
+}
+
+bool holdsPixels(const MBitmap* bitmap, int bytesPerPixel) {
+    return bitmap && bitmap->plane[0] && bitmap->width > 0 && bitmap->height > 0 &&
+           std::abs(int64_t{bitmap->pitch[0]}) >= int64_t{bytesPerPixel} * bitmap->width;
 }
 
 }  // namespace
@@ -51,10 +58,18 @@ ZVEResult Sampler::stretch(const Texture& texture, const Band& band, const Stret
     const MRect part = how.part ? *how.part : MRect{0, 0, texture.width, texture.height};
     const AxisStretch across{over.left, widthOf(over), part.left, widthOf(part)};
     const AxisStretch down{over.top, heightOf(over), part.top, heightOf(part)};
-    return map(
-        texture, rect,
-        [&](int x) { return (across.*how.rule)(how.mirror.columns ? rect.left + rect.right - 1 - x : x); },
-        [&](int y) { return (down.*how.rule)(how.mirror.rows ? rect.top + rect.bottom - 1 - y : y); });
+    const auto flipped = [](bool flip, int position, int begin, int end) {
+        return flip ? begin + end - 1 - position : position;
+    };
+    const auto columnOf = [&](int x) {
+        const int column = (across.*how.rule)(flipped(how.mirror.columns, x, rect.left, rect.right));
+        return flipped(how.reversed.columns, column, part.left, part.right);
+    };
+    const auto rowOf = [&](int y) {
+        const int row = (down.*how.rule)(flipped(how.mirror.rows, y, rect.top, rect.bottom));
+        return flipped(how.reversed.rows, row, part.top, part.bottom);
+    };
+    return map(texture, rect, columnOf, rowOf);
 }
 
 Texels Sampler::under(const PixelRun& run) const {
@@ -84,10 +99,27 @@ ZVEResult BilinearSampler::map(int textureWidth, int textureHeight, const MRect&
 
 ZVEResult overlayOf(const EffectCtx& ctx, Texture& overlay) {
     const MBitmap* bitmap = ctx.filterParams.overlay;
-    if (!bitmap || !bitmap->plane[0] || bitmap->width < 1 || bitmap->height < 1) return ZVE_ERR_INVALID;
-    if (std::abs(int64_t{bitmap->pitch[0]}) < int64_t{4} * bitmap->width) return ZVE_ERR_INVALID;
+    if (!holdsPixels(bitmap, 4)) return ZVE_ERR_INVALID;
     overlay = {bitmap->plane[0], bitmap->width, bitmap->height, bitmap->pitch[0], 4};
     return ZVE_OK;
+}
+
+ZVEResult SecondPicture::open(const Band& band) {
+    const MBitmap* bitmap = band.ctx.filterParams.overlay;
+    if (!holdsPixels(bitmap, int(band.ctx.bytesPerSample[0]))) return ZVE_ERR_INVALID;
+    if (bitmap->width != band.width() || bitmap->height != band.height()) return ZVE_ERR_INVALID;
+    band_ = &band;
+    return ZVE_OK;
+}
+
+PixelRun SecondPicture::under(const PixelRun& run) const {
+    const MBitmap& bitmap = *band_->ctx.filterParams.overlay;
+    uint8_t* row = bitmap.plane[0] + ptrdiff_t{run.y - band_->rect.top} * bitmap.pitch[0];
+    PixelRun pixels(run.x - band_->rect.left, 0, run.count);
+    readRun(band_->ctx, {{&row}}, pixels);
+    pixels.x = run.x;
+    pixels.y = run.y;
+    return pixels;
 }
 
 }  // namespace ozve

@@ -50,6 +50,7 @@ struct Stretch {
     const MRect* part = nullptr;  // only this much of it, such as a coverCrop
     int (AxisStretch::*rule)(int) const = &AxisStretch::exact;
     Mirror mirror;
+    Mirror reversed;  // counts the texels from the part's far edge instead, whatever the call's rectangle
 };
 
 // For each position of a span, the texel that lies under it.
@@ -138,5 +139,18 @@ private:
 // The host's overlay image, as R, G, B, A whatever its format says. ZVE_ERR_INVALID if it is missing, has no pixels or
 // has too short a pitch.
 ZVEResult overlayOf(const EffectCtx& ctx, Texture& overlay);
+
+// The host's overlay image as a second picture: in the band's own layout, and of exactly its rectangle's size.
+class SecondPicture {
+public:
+    // ZVE_ERR_INVALID if it is missing, has another size, has no pixels or has too short a pitch.
+    ZVEResult open(const Band& band);
+
+    // Its pixels at a run's place.
+    PixelRun under(const PixelRun& run) const;
+
+private:
+    const Band* band_ = nullptr;
+};
 
 }  // namespace ozve
