@@ -1,0 +1,122 @@
+#include "filters/toolkit/box_sums.h"
+
+#include <cstdlib>
+#include <numeric>
+
+namespace ozve {
+namespace {
+
+constexpr int kNowhere = -1;
+
+}  // namespace
+
+ZVEResult BoxSums::prepare(const EffectCtx& ctx, int radius, int channels) {
+    width_ = ctx.srcWidth;
+    height_ = ctx.srcHeight;
+    radius_ = radius;
+    channels_ = channels;
+    return columns_.allocateZeroed(stride(), channels);
+}
+
+void BoxSums::start(const Band& band) {
+    ctx_ = &band.ctx;
+    source_ = band.src;
+    firstColumn_ = std::max(band.rect.left - radius_, 0);
+    endColumn_ = std::min(band.rect.right + radius_, width_);
+    row_ = kNowhere;
+}
+
+void BoxSums::sumColumns(int y, RunFunction read) {
+    for (int c = 0; c < channels_; ++c) {
+        std::fill(columns(c) + firstColumn_, columns(c) + endColumn_, 0);
+    }
+    const int rowsAbove = std::max(radius_ - y, 0), rowsBelow = std::max(y + radius_ - (height_ - 1), 0);
+    const MRect inside{firstColumn_, y - radius_ + rowsAbove, endColumn_, y + radius_ + 1 - rowsBelow};
+    forEachRunOf(inside, [&](PixelRun& run) {
+        read(run);
+        const int times = 1 + (run.y == 0 ? rowsAbove : 0) + (run.y == height_ - 1 ? rowsBelow : 0);
+        for (int c = 0; c < channels_; ++c) {
+            int* sums = columns(c) + run.x;
+            for (int i = 0, count = run.count; i < count; ++i) {
+                sums[i] += times * run.channel[c][i];
+            }
+        }
+    });
+}
+
+void BoxSums::exchangeRows(int entering, int leaving, RunFunction read) {
+    entering = clampTo(entering, 0, height_ - 1);
+    forEachRunOf({firstColumn_, entering, endColumn_, entering + 1}, [&](PixelRun& gained) {
+        PixelRun lost(gained.x, clampTo(leaving, 0, height_ - 1), gained.count);
+        read(gained);
+        read(lost);
+        for (int c = 0; c < channels_; ++c) {
+            int* sums = columns(c) + gained.x;
+            for (int i = 0, count = gained.count; i < count; ++i) {
+                sums[i] += int16_t(gained.channel[c][i] - lost.channel[c][i]);
+            }
+        }
+    });
+}
+
+void BoxSums::repeatEdgeColumns() {
+    for (int c = 0; c < channels_; ++c) {
+        int* sums = columns(c);
+        std::fill(sums - reach() - 1, sums, sums[0]);
+        std::fill(sums + width_, sums + width_ + reach(), sums[width_ - 1]);
+    }
+}
+
+void BoxSums::moveToRow(int y, RunFunction read) {
+    if (row_ == kNowhere || std::abs(y - row_) > side()) {
+        sumColumns(y, read);
+        row_ = y;
+    }
+    for (; row_ < y; ++row_) {
+        exchangeRows(row_ + radius_ + 1, row_ - radius_, read);
+    }
+    for (; row_ > y; --row_) {
+        exchangeRows(row_ - radius_ - 1, row_ + radius_, read);
+    }
+    repeatEdgeColumns();
+    nextColumn_ = kNowhere;
+}
+
+int64_t BoxSums::sumAround(int channel, int x) {
+    const int* sums = columns(channel);
+    const int64_t beyondReach = int64_t{radius_ - reach()} * (sums[0] + sums[width_ - 1]);
+    return std::accumulate(sums + x - reach(), sums + x + reach() + 1, beyondReach);
+}
+
+template <class Sum>
+RunSumsOf<Sum> BoxSums::sumsUnder(const PixelRun& run, RunFunction read) {
+    if (run.y != row_) moveToRow(run.y, read);
+    RunSumsOf<Sum> result;
+    result.left = run.x;
+    for (int c = 0; c < channels_; ++c) {
+        const int* entering = columns(c) + run.x + reach();
+        const int* leaving = columns(c) + run.x - reach() - 1;
+        Sum sum = Sum(run.x == nextColumn_ ? lastSums_[c] + entering[0] - leaving[0] : sumAround(c, run.x));
+        result.channel[c][0] = sum;
+#pragma GCC unroll 4
+        for (int i = 1; i < run.count; ++i) {
+            sum += entering[i] - leaving[i];
+            result.channel[c][i] = sum;
+        }
+        lastSums_[c] = sum;
+    }
+    nextColumn_ = run.x + run.count;
+    return result;
+}
+
+RunSums BoxSums::under(const PixelRun& run, RunFunction read) { return sumsUnder<int>(run, read); }
+
+RunSums BoxSums::under(const PixelRun& run) {
+    return sumsUnder<int>(run, [this](PixelRun& samples) { readRun(*ctx_, source_, samples); });
+}
+
+WideRunSums BoxSums::wideUnder(const PixelRun& run) {
+    return sumsUnder<int64_t>(run, [this](PixelRun& samples) { readRun(*ctx_, source_, samples); });
+}
+
+}  // namespace ozve
