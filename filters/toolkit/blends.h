@@ -86,11 +86,9 @@ constexpr int halfMixRounded(int top, int base) { return (top + base + 1) >> 1; 
 // A layer over a base in single precision, by its alpha and an opacity. Above 1 the opacity extrapolates.
 
 // To the nearest byte; an exact half goes down.
-template <std::floating_point T>
-constexpr int roundHalfDown(T value) {
-    const int whole = toByte(value);
-    return toByte(value - T(whole) > T(0.5) ? value + 1 : value);
-}
+// (Each precision has the wording that the compiler vectorises.)
+constexpr int roundHalfDown(float value) { return toByte(value - float(toByte(value)) > 0.5f ? value + 1 : value); }
+constexpr int roundHalfDown(double value) { return toByte(value + double(value - toByte(value) > 0.5)); }
 
 constexpr int normalLayer(int top, int base, int alpha, float opacity) {
     const float cover = float(alpha) / 255.0f;

@@ -1,6 +1,6 @@
 #include "filters/toolkit/stages/hue_bands.h"
 
-#include "filters/toolkit/colour_space.h"
+#include "filters/toolkit/stages/lanes.h"
 #include "filters/toolkit/stages/reciprocals.h"
 
 namespace ozve {
@@ -46,43 +46,82 @@ int intoCircle(int64_t turn) {
 
 constexpr auto kDegreesPerLevel = reciprocals<256>(60 * 1024);
 
-int hueOf(Rgb p) {
-    const int high = largest(p);
-    const int scale = kDegreesPerLevel[high - smallest(p)];
-    const int hue = p.r == high   ? (p.g - p.b) * scale >> 10
-                    : p.g == high ? ((p.b - p.r) * scale >> 10) + 120
-                                  : ((p.r - p.g) * scale >> 10) + 240;
+// For each pixel, what a level between its largest and its smallest channel is worth in hue.
+void findScales(const LaneRun& pixels, LaneRow& scales) {
+    pixels.forEach([&](int i) { scales.set(i, pixels.at(i).high() - pixels.at(i).low()); });
+    scales.lookUp(pixels.count(), kDegreesPerLevel);
+}
+
+inline Lanes hueOf(const LanePixels& p, Lanes scale) {
+    const Lanes red = p.r == p.high(), green = p.g == p.high();
+    const Lanes rise = red ? p.g - p.b : green ? p.b - p.r : p.r - p.g;
+    const Lanes hue = (red ? splat(0) : green ? splat(120) : splat(240)) + scaleLanes(rise, scale, 10);
     return hue < 0 ? hue + 360 : hue;
 }
 
-Rgb darkened(Rgb p, int amount) {
-    const int target = amount > 0 ? smallest(p) : largest(p);
-    return p + (((grey(target) - p) * std::abs(amount) + grey(512)) >> 10);
+void darken(const LaneRun& pixels, const LaneRow& amounts) {
+    pixels.forEach([&](int i) {
+        const LanePixels p = pixels.at(i);
+        const Lanes amount = amounts.at(i);
+        const Lanes target = amount > 0 ? p.low() : p.high();
+        const auto toward = [&](Lanes x) {
+            return x + ((multiplyHigh<int16_t>((target - x) * 128, greater(amount, -amount)) + 1) >> 1);
+        };
+        pixels.set(i, {toward(p.r), toward(p.g), toward(p.b)});
+    });
 }
 
-Rgb saturated(Rgb p, int amount) {
-    const int high = largest(p), low = smallest(p);
-    if (amount > 0) {
-        const int sum = high + low;
-        const int saturation = std::min(divideSmall((high - low) << 8, std::max(sum < 256 ? sum : 511 - sum, 1)), 255);
-        amount = divideSmall(255 * 255, std::max(256 - amount, saturation + 1)) - 255;
-    }
-    if (amount == -1) return p;
-    return clampBytes(p + (((p - grey(lightness(p))) * amount + grey(128)) >> 8));
+// More saturation divides by what is left of 256, but stops at full saturation. This turns each positive amount into
+// the gain that does so, in 256ths as a negative one is.
+void limitGains(const LaneRun& pixels, LaneRow& amounts) {
+    static constexpr auto kGain =
+        tableOf<int16_t>([](int left) { return std::min(255 * 255 / (left + 1) - 255, INT16_MAX); });
+    static constexpr auto kPerSpan = tableOf<uint16_t>([](int span) { return 65535 / std::max(span, 1); });
+    const auto spanOf = [](const LanePixels& p) {
+        return greater(lesser(p.high() + p.low(), 511 - p.high() - p.low()), splat(1));
+    };
+
+    LaneRow row;
+    pixels.forEach([&](int i) { row.set(i, spanOf(pixels.at(i))); });
+    row.lookUp(pixels.count(), kPerSpan);
+    pixels.forEach([&](int i) {
+        // 256 spread / span. The reciprocal is rounded down, so the quotient may be one short.
+        const LanePixels p = pixels.at(i);
+        const Lanes scaled = wrappingProduct(p.high() - p.low(), splat(256));
+        const Lanes estimate = multiplyHigh(scaled, row.at(i));
+        const Lanes saturation =
+            wrappingSum(scaled, wrappingProduct(-estimate, spanOf(p))) >= spanOf(p) ? estimate + 1 : estimate;
+        row.set(i, lesser(greater(255 - amounts.at(i), saturation), splat(255)));
+    });
+    row.lookUp(pixels.count(), kGain);
+    pixels.forEach([&](int i) { amounts.set(i, amounts.at(i) > 0 ? row.at(i) : amounts.at(i)); });
 }
 
-Rgb turned(Rgb p, int turn) {
-    int hue = hueOf(p) + turn;
-    if (hue > 360) hue -= 360;
-    const int sector = hue * 273 >> 14;
-    const int into = hue - 60 * sector;
-    const int high = largest(p), low = smallest(p);
-    const int mid = low + ((sector % 2 ? 60 - into : into) * (high - low) * 273 >> 14);
+void saturate(const LaneRun& pixels, const LaneRow& gains) {
+    pixels.forEach([&](int i) {
+        const LanePixels p = pixels.at(i);
+        const Lanes centre = (p.high() + p.low()) >> 1;
+        const Lanes gain = gains.at(i) == -1 ? splat(0) : gains.at(i);
+        const auto away = [&](Lanes x) { return clampLanes(x + (((x - centre) * gain + 128) >> 8)); };
+        pixels.set(i, {away(p.r), away(p.g), away(p.b)});
+    });
+}
 
-    // For each sector, where red, green and blue are in a word of the smallest, the middle and the largest.
-    constexpr static Rgb kShifts[] = {{16, 8, 0}, {8, 16, 0}, {0, 16, 8}, {0, 8, 16}, {8, 0, 16}, {16, 0, 8}};
-    const int levels = low | mid << 8 | high << 16;
-    return perChannel([levels](int shift) { return levels >> shift & 255; }, kShifts[sector]);
+// 273 / 16384 falls just short of a sixtieth.
+Lanes sixtieths(Lanes value) { return multiplyHigh(value, splat(4 * 273)); }
+
+void turnHues(const LaneRun& pixels, const LaneRow& turns) {
+    LaneRow scales;
+    findScales(pixels, scales);
+    pixels.forEach([&](int i) {
+        const LanePixels p = pixels.at(i);
+        const Lanes sum = hueOf(p, scales.at(i)) + turns.at(i);
+        const Lanes hue = sum > 360 ? sum - 360 : sum;
+        const Lanes sector = sixtieths(hue);
+        const Lanes into = hue - 60 * sector;
+        const Lanes rise = sixtieths(((sector & 1) != 0 ? 60 - into : into) * (p.high() - p.low()));
+        pixels.set(i, inSector(sector, p.high(), p.low() + rise, p.low()));
+    });
 }
 
 }  // namespace
@@ -101,20 +140,35 @@ void HueBands::build(const HueBandSettings& settings) {
             // More saturation is given in full over the whole band, edges and all.
             saturation += shift.saturation >= 0 ? inQ10(shift.saturation) : weight.of(inQ10(shift.saturation));
         }
-        degrees_[hue] = {int16_t(intoCircle(settings.master.hue + ((turn + 512) >> 10))),
-                         int16_t(255 * std::clamp<int64_t>(saturation / 100, -1024, 1024) >> 10),
-                         int16_t(std::clamp<int64_t>(darkening, -1024, 1024))};
+        turns_[hue] = int16_t(intoCircle(settings.master.hue + ((turn + 512) >> 10)));
+        saturations_[hue] = int16_t(255 * std::clamp<int64_t>(saturation / 100, -1024, 1024) >> 10);
+        darkenings_[hue] = int16_t(std::clamp<int64_t>(darkening, -1024, 1024));
     }
+    darkens_ = darkenings_ != ByHue{};
+    saturates_ = saturations_ != ByHue{};
+    raisesSaturation_ = std::ranges::max(saturations_) > 0;
 }
 
-Rgb HueBands::operator()(Rgb pixel) const {
-    pixel = masterLightness_(pixel);
-    const Degree& degree = degrees_[hueOf(pixel)];
-    return turned(saturated(darkened(pixel, degree.darkening), degree.saturation), degree.turn);
-}
+Rgb HueBands::operator()(Rgb pixel) const { return asRunOfOne(pixel, *this); }
 
 void HueBands::operator()(PixelRun& run) const {
-    run.apply([this](Rgb pixel) { return (*this)(pixel); });
+    run.apply(masterLightness_);
+    const LaneRun pixels(run);
+    LaneRow hues, amounts;
+    findScales(pixels, hues);
+    pixels.forEach([&](int i) { hues.set(i, hueOf(pixels.at(i), hues.at(i))); });
+
+    if (darkens_) {
+        amounts.lookUp(pixels.count(), darkenings_, hues.values);
+        darken(pixels, amounts);
+    }
+    if (saturates_) {
+        amounts.lookUp(pixels.count(), saturations_, hues.values);
+        if (raisesSaturation_) limitGains(pixels, amounts);
+        saturate(pixels, amounts);
+    }
+    amounts.lookUp(pixels.count(), turns_, hues.values);
+    turnHues(pixels, amounts);
 }
 
 }  // namespace ozve

@@ -48,14 +48,13 @@ public:
     void operator()(PixelRun& run) const;
 
 private:
-    struct Degree {
-        int16_t turn;        // 0 to 360
-        int16_t saturation;  // -255 to 255
-        int16_t darkening;   // -1024 pulls every channel up to the largest, 1024 down to the smallest
-    };
+    using ByHue = std::array<int16_t, 360>;
 
     Lut masterLightness_;
-    std::array<Degree, 360> degrees_;
+    ByHue turns_;        // 0 to 360
+    ByHue saturations_;  // -255 to 255
+    ByHue darkenings_;   // -1024 pulls every channel up to the largest, 1024 down to the smallest
+    bool darkens_, saturates_, raisesSaturation_;
 };
 
 }  // namespace ozve

@@ -1,5 +1,6 @@
 #include "filters/toolkit/stages/hue_turn.h"
 
+#include "filters/toolkit/stages/lanes.h"
 #include "filters/toolkit/stages/reciprocals.h"
 
 namespace ozve {
@@ -8,40 +9,48 @@ namespace {
 constexpr auto kReciprocal = reciprocals<256>(32768);
 
 // 546 / 32768 falls just short of a sixtieth, so a hue of exactly 60 stays in the sector below.
-constexpr int sixtieths(int value) { return value * 546 >> 15; }
+Lanes sixtieths(Lanes value) { return multiplyHigh(value, splat(2 * 546)); }
 
-int hueOf(Rgb p, int value, int spread) {
+Lanes hueOf(const LanePixels& p, Lanes perSpread) {
     constexpr int kSector = 1024;
-    const int scale = kReciprocal[spread];
-    const int position = p.r == value   ? scale * (p.g - p.b) >> 5
-                         : p.g == value ? (scale * (p.b - p.r) >> 5) + 2 * kSector
-                                        : (scale * (p.r - p.g) >> 5) + 4 * kSector;
-    const int hue = position * 60 >> 10;
+    const Lanes red = p.r == p.high(), green = p.g == p.high();
+    const Lanes rise = red ? p.g - p.b : green ? p.b - p.r : p.r - p.g;
+    const Lanes position = (red     ? splat(0)
+                            : green ? splat(2 * kSector)
+                                    : splat(4 * kSector)) +
+                           scaleLanes(rise, perSpread, 5);
+    const Lanes hue = multiplyHigh<int16_t>(position, splat(60 * 65536 / kSector));
     return hue < 0 ? hue + 360 : hue;
+}
+
+// `perValue` and `perSpread` are the reciprocals of the largest channel, and of its distance from the smallest.
+LanePixels turned(const LanePixels& p, Lanes perValue, Lanes perSpread, int degrees) {
+    const Lanes value = p.high();
+    const Lanes saturation = lesser(unsignedShift(wrappingProduct(perValue, value - p.low()), 7), splat(255));
+
+    const Lanes sum = hueOf(p, perSpread) + splat(degrees);
+    const Lanes hue = sum >= 360 ? sum - 360 : sum;
+    const Lanes sector = sixtieths(hue);
+    const Lanes part = sixtieths((hue - 60 * sector) * saturation);
+
+    const auto dimmed = [&](Lanes by) { return unsignedShift(wrappingProduct(value, 255 - by), 8); };
+    return inSector(sector, value, dimmed((sector & 1) != 0 ? part : saturation - part), dimmed(saturation));
 }
 
 }  // namespace
 
-Rgb HueTurn::operator()(Rgb pixel) const {
-    const int value = largest(pixel);
-    const int spread = value - smallest(pixel);
-    const int saturation = std::min(kReciprocal[value] * spread >> 7, 255);
-
-    int hue = hueOf(pixel, value, spread) + degrees;
-    if (hue >= 360) hue -= 360;
-    const int sector = sixtieths(hue);
-    const int part = sixtieths((hue - 60 * sector) * saturation);
-
-    const int low = value * (255 - saturation) >> 8;
-    const int falling = value * (255 - part) >> 8;
-    const int rising = value * (255 - saturation + part) >> 8;
-    const Rgb bySector[] = {{value, rising, low},  {falling, value, low}, {low, value, rising},
-                            {low, falling, value}, {rising, low, value},  {value, low, falling}};
-    return bySector[sector];
-}
+Rgb HueTurn::operator()(Rgb pixel) const { return asRunOfOne(pixel, *this); }
 
 void HueTurn::operator()(PixelRun& run) const {
-    run.apply([this](Rgb pixel) { return (*this)(pixel); });
+    const LaneRun pixels(run);
+    LaneRow perValue, perSpread;
+    pixels.forEach([&](int i) {
+        perValue.set(i, pixels.at(i).high());
+        perSpread.set(i, pixels.at(i).high() - pixels.at(i).low());
+    });
+    perValue.lookUp(pixels.count(), kReciprocal);
+    perSpread.lookUp(pixels.count(), kReciprocal);
+    pixels.forEach([&](int i) { pixels.set(i, turned(pixels.at(i), perValue.at(i), perSpread.at(i), degrees)); });
 }
 
 }  // namespace ozve

@@ -1,64 +1,126 @@
 #include "filters/toolkit/stages/keep_luma.h"
 
+#include "filters/toolkit/stages/lanes.h"
 #include "filters/toolkit/stages/reciprocals.h"
 
 namespace ozve {
 namespace {
 
+// Which of red (0), green (1) and blue (2) is a colour's largest channel, and which its middle one.
 struct Order {
-    int Rgb::*high;
-    int Rgb::*mid;
-    int Rgb::*low;
+    uint8_t high, mid;
 };
 
-constexpr Rgb kWeights{77, 151, 28};
+constexpr int kWeights[] = {77, 151, 28};
 
-// Ties go to the first order that fits.
-Order orderOf(Rgb c) {
-    if (c.r >= c.g && c.g >= c.b) return {&Rgb::r, &Rgb::g, &Rgb::b};
-    if (c.r >= c.b && c.b >= c.g) return {&Rgb::r, &Rgb::b, &Rgb::g};
-    if (c.b >= c.r && c.r >= c.g) return {&Rgb::b, &Rgb::r, &Rgb::g};
-    if (c.b >= c.g && c.g >= c.r) return {&Rgb::b, &Rgb::g, &Rgb::r};
-    if (c.r >= c.b) return {&Rgb::g, &Rgb::r, &Rgb::b};
-    return {&Rgb::g, &Rgb::b, &Rgb::r};
+// By the signs of r - g, r - b and g - b. Ties go to the first order that fits.
+constexpr int signsOf(Rgb c) {
+    const auto sign = [](int a, int b) { return (a >= b) + (a > b); };
+    return 9 * sign(c.r, c.g) + 3 * sign(c.r, c.b) + sign(c.g, c.b);
+}
+
+constexpr auto kOrders = [] {
+    constexpr Order kInTurn[] = {{0, 1}, {0, 2}, {2, 0}, {2, 1}, {1, 0}, {1, 2}};
+    std::array<Order, 27> orders{};
+    for (int i = 0; i < 27; ++i) {
+        const int levels[] = {i / 9, i / 3 % 3, i % 3};
+        orders[signsOf({levels[0], levels[1], levels[2]})] = *std::ranges::find_if(kInTurn, [&](Order order) {
+            return levels[order.high] >= levels[order.mid] && levels[order.mid] >= levels[3 - order.high - order.mid];
+        });
+    }
+    return orders;
+}();
+
+// The colour does not fit at this luma: its smallest channel stops at 0, or its largest at 255, and the middle one
+// keeps its place between them.
+Rgb clippedAtLuma(Rgb colour, int luma, bool tooDark) {
+    const Order order = kOrders[signsOf(colour)];
+    const int highWeight = kWeights[order.high], midWeight = kWeights[order.mid];
+    const int ratio =
+        divideSmall((middle(colour) - smallest(colour) + 1) * 1024, largest(colour) - smallest(colour) + 1);
+    const int upperWeight = highWeight + (midWeight * ratio >> 10);
+
+    int low = 0, mid = 0, high = 255;
+    if (tooDark) {
+        high = divideSmall(luma << 8, upperWeight);
+        mid = ratio * high >> 10;
+    } else {
+        // Between red and blue, green is weighed as 150 here. The looks are made with that.
+        const int weight = order.high == 0 && order.mid == 1 ? 150 : midWeight;
+        const int rest = (luma - highWeight - (weight * ratio >> 10)) * 256;
+        const int lowerWeight = 257 - upperWeight;
+        low = divideSmallSigned(rest < 0 ? rest - lowerWeight + 1 : rest, lowerWeight);
+        mid = (ratio * 256 + (1024 - ratio) * low) >> 10;
+    }
+    int levels[] = {low, low, low};
+    levels[order.high] = high;
+    levels[order.mid] = mid;
+    return clampBytes({levels[0], levels[1], levels[2]});
 }
 
 }  // namespace
 
 Rgb colourAtLuma(Rgb colour, int luma) {
-    const Order order = orderOf(colour);
-    const int highWeight = kWeights.*order.high, midWeight = kWeights.*order.mid;
-    const int midStep = colour.*order.mid - colour.*order.low;
-    const int highStep = colour.*order.high - colour.*order.low;
+    const int weighed = kWeights[0] * colour.r + kWeights[1] * colour.g + kWeights[2] * colour.b;
+    const Rgb shifted = colour + grey(luma - ((weighed + 127) >> 8));
+    const bool tooDark = smallest(shifted) < 0 || middle(shifted) <= 0;
+    return tooDark || largest(shifted) > 255 ? clippedAtLuma(colour, luma, tooDark) : shifted;
+}
 
-    int mid = (256 * luma - highWeight * highStep + (256 - midWeight) * midStep + 128) >> 8;
-    int low = mid - midStep;
-    int high = low + highStep;
-
-    const int ratio = divideSmall((midStep + 1) * 1024, highStep + 1);
-    const int midShare = midWeight * ratio >> 10;
-    if (mid <= 0 || low < 0) {
-        low = 0;
-        high = divideSmall(luma << 8, midShare + highWeight);
-        mid = ratio * high >> 10;
-    } else if (high > 255) {
-        // Between red and blue, green is weighed as 150 here. The looks are made with that.
-        const int weight = order.high == &Rgb::r && order.mid == &Rgb::g ? 150 : midWeight;
-        const int rest = luma - highWeight - (weight * ratio >> 10);
-        high = 255;
-        low = rest * (1 << 20) / (257 - highWeight - midShare) >> 12;
-        mid = (ratio * 256 + (1024 - ratio) * low) >> 10;
+void keepLuma(PixelRun& run, const PixelRun& colours) {
+    PixelRun padded = colours;
+    const LaneRun pixels(run), paints(padded);
+    LaneRow lumas, clipped;
+    pixels.forEach([&](int i) {
+        const auto weighed = [](const LanePixels& p, uint16_t half) {
+            return Lanes((UnsignedLanes(p.r) * 77 + UnsignedLanes(p.g) * 151 + UnsignedLanes(p.b) * 28 + half) >> 8);
+        };
+        const LanePixels paint = paints.at(i);
+        const Lanes luma = weighed(pixels.at(i), 128);
+        const Lanes shift = luma - weighed(paint, 127);
+        const LanePixels shifted{paint.r + shift, paint.g + shift, paint.b + shift};
+        lumas.set(i, luma);
+        clipped.set(i, (shifted.low() <= 0) | (shifted.high() > 255));
+        pixels.set(i, shifted);
+    });
+    for (int i = 0; i < run.count; ++i) {
+        if (clipped.values[i]) run.set(i, colourAtLuma(colours.at(i), lumas.values[i]));
     }
-
-    Rgb result{};
-    result.*order.high = high;
-    result.*order.mid = mid;
-    result.*order.low = low;
-    return clampBytes(result);
 }
 
 ChannelTables tintByLuma(Rgb colour) {
     return tabulateChannels([colour](Rgb level) { return colourAtLuma(colour, level.r); });
+}
+
+// greyOf in three loops, none with a branch.
+void BlackAndWhiteMixer::operator()(PixelRun& run) const {
+    const LaneRun pixels(run);
+    LaneRow lows, lowerSteps, upperSteps, sectors;
+    pixels.forEach([&](int i) {
+        const LanePixels p = pixels.at(i);
+        const Lanes high = p.high(), low = p.low(), mid = p.r + p.g + p.b - high - low;
+        lows.set(i, low);
+        lowerSteps.set(i, mid - low);
+        upperSteps.set(i, high - mid);
+        sectors.set(i, (p.r == high   ? splat(0)
+                        : p.g == high ? splat(2)
+                                      : splat(4)) |
+                           (p.b == low   ? splat(1 << 4)
+                            : p.r == low ? splat(3 << 4)
+                                         : splat(5 << 4)));
+    });
+
+    const double weights[] = {reds, yellows, greens, cyans, blues, magentas};
+    double primaries[PixelRun::kCapacity], secondaries[PixelRun::kCapacity];
+    const int count = pixels.count();
+    for (int i = 0; i < count; ++i) {
+        primaries[i] = weights[sectors.values[i] & 15];
+        secondaries[i] = weights[sectors.values[i] >> 4];
+    }
+    for (int i = 0; i < count; ++i) {
+        run.set(i, grey(roundHalfDown(lowerSteps.values[i] * secondaries[i] + upperSteps.values[i] * primaries[i] +
+                                      lows.values[i])));
+    }
 }
 
 }  // namespace ozve

@@ -4,6 +4,7 @@
 #include "effects/core/vocabulary/lut.h"
 #include "filters/toolkit/blends.h"
 #include "filters/toolkit/colour_space.h"
+#include "filters/toolkit/pixel_run.h"
 
 namespace ozve {
 
@@ -12,6 +13,9 @@ Rgb colourAtLuma(Rgb colour, int luma);
 
 // The pixel repainted in `colour`, as bright as it was.
 inline Rgb keepLuma(Rgb pixel, Rgb colour) { return colourAtLuma(colour, luma151(pixel)); }
+
+// The same for a run, with a colour for each of its pixels.
+void keepLuma(PixelRun& run, const PixelRun& colours);
 
 // One fixed colour at every luma, as a gradient map: tint[luma].
 ChannelTables tintByLuma(Rgb colour);
@@ -29,6 +33,7 @@ struct BlackAndWhiteMixer {
     }
 
     constexpr Rgb operator()(Rgb p) const { return grey(greyOf(p)); }
+    void operator()(PixelRun& run) const;
 };
 
 }  // namespace ozve

@@ -10,7 +10,7 @@ namespace ozve {
 // Scales the chroma in CIE L*a*b* (D50), in fixed point of 10 bits. Its coarse constants are part of the looks.
 class LabChroma {
 public:
-    // `slope` is the percentage by which a* and b* grow, from -100 to 100.
+    // `slope` is the percentage by which a* and b* grow, from -100 to 50.
     void build(int slope);
 
     Rgb operator()(Rgb pixel) const;
@@ -20,12 +20,8 @@ private:
     static constexpr int kOne = 1024;
     static constexpr int kMaxChroma = 200;
 
-    int compress(int scaled) const;
-    int expand(int value) const;
-    int scaledChroma(int chroma) const;
-
     std::array<int16_t, 256> linear_;
-    std::array<int16_t, kOne + 1> cubeRoot_;
+    std::array<int16_t, kOne + 2> compressed_;
     std::array<int16_t, 2 * kOne + 1> expanded_;  // from -kOne
     std::array<int16_t, 2 * kMaxChroma> chroma_;  // from -kMaxChroma
     Lut encoded_;

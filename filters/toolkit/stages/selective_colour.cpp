@@ -1,6 +1,7 @@
 #include "filters/toolkit/stages/selective_colour.h"
 
 #include "effects/core/vocabulary/lut.h"
+#include "filters/toolkit/stages/lanes.h"
 #include "filters/toolkit/stages/reciprocals.h"
 
 namespace ozve {
@@ -8,53 +9,38 @@ namespace {
 
 enum Range { kReds, kYellows, kGreens, kCyans, kBlues, kMagentas, kWhites, kNeutrals, kBlacks };
 
-// How much ink a channel can still take: the ratio of its level to the room above it, in percent.
-constexpr auto kRatio = tableOf<int>([](int x) { return x == 255 ? 25400 : 100 * x / (255 - x); });
+constexpr int kMaxAmount = 300;
+
+// How much ink a channel can take: the ratio of its level to the room above it, in percent. A positive amount counts up
+// to that, and is measured against it, though never against more than 100.
+constexpr auto kRatio = tableOf<int16_t>([](int x) { return std::min(100 * x / std::max(255 - x, 1), kMaxAmount); });
+constexpr int measureAt(int x) { return std::min<int>(kRatio[x], 100); }
 constexpr auto kReciprocal = reciprocals<101>(1024);
 
-constexpr int edge(int x) { return std::min(x, 255 - x); }
 constexpr int fraction(int percent) { return 1024 * percent / 100; }
 
-// A share of `full`: the amount, against the ink that the channel can take.
-template <bool kDividing>
-constexpr int share(int full, int x, int amount) {
-    const int used = full * std::min(amount, kRatio[x]);
-    const int limit = std::min(kRatio[x], 100);
-    return kDividing ? divideSmallSigned(used, limit + 1) : used * kReciprocal[limit] >> 10;
+int shareOf(int full, int x, int amount, bool dividing) {
+    const int used = full * std::min<int>(amount, kRatio[x]);
+    return dividing ? divideSmallSigned(used, measureAt(x) + 1) : used * kReciprocal[measureAt(x)] >> 10;
 }
 
-template <bool kDividing>
-constexpr int hueTerm(int x, int amount, int weight) {
-    if (amount <= 0) return weight * fraction(-amount) * (255 - x) >> 18;
-    const int used = weight * edge(x) * std::min(amount, kRatio[x]) >> 8;
-    const int limit = std::min(kRatio[x], 100);
-    return kDividing ? -divideSmall(used, limit + 1) : -(used * kReciprocal[limit] >> 10);
-}
-
-template <bool kDividing>
-constexpr int neutralTerm(int x, int amount, int weight) {
-    if (amount <= 0) return fraction(-amount) * ((255 - x) * weight >> 8) >> 10;
-    if (!kDividing) return hueTerm<false>(x, amount, weight);
-    return -(edge(x) * weight * std::min(amount, kRatio[x]) / (std::min(kRatio[x], 100) + 1)) >> 8;
-}
-
-template <bool kDividing>
-constexpr int whiteTerm(int x, int amount, int low) {
+// `low` is the pixel's smallest channel.
+int whiteTerm(int x, int low, int amount, bool dividing) {
     if (amount <= 0) {
         const int lifted = (255 * 128 - (255 - low) * (255 - low)) / 128;
         return fraction(-amount) * (lifted - x + ((255 - low) * (x - low) >> 7)) >> 10;
     }
     const int squared = 128 + (low - 128) * (low - 128) / 128;
-    return share<kDividing>(255 - x - divideSmall((255 - squared) * (255 - x), 256 - low), x, amount);
+    return shareOf(255 - x - divideSmall((255 - squared) * (255 - x), 256 - low), x, amount, dividing);
 }
 
-template <bool kDividing>
-constexpr int blackTerm(int x, int amount, int high) {
+// `high` is its largest.
+int blackTerm(int x, int high, int amount, bool dividing) {
     if (amount <= 0) {
         const int lifted = std::min(255, 128 + (128 - high) * (128 - high) / 128);
         return fraction(-amount) * (lifted - (high * (high - x) >> 7) - x) >> 10;
     }
-    return share<kDividing>(divideSmall(high * high / 128 * x, high + 1) - x, x, amount);
+    return shareOf(divideSmall(high * high / 128 * x, high + 1) - x, x, amount, dividing);
 }
 
 Rgb foldedAmounts(const Inks& inks) {
@@ -66,36 +52,169 @@ Rgb foldedAmounts(const Inks& inks) {
     return {fold(inks.cyan), fold(inks.magenta), fold(inks.yellow)};
 }
 
+int16_t encoded(int amount) { return int16_t(amount > 0 ? amount : -16 * fraction(-amount)); }
+
+// A black pixel's channels are at most its largest, so their terms fill a triangle. So do the whites', counted from
+// 255.
+constexpr int kBlackTerms = 1;
+constexpr int kWhiteTerms = kBlackTerms + 128 * 129 / 2;
+
+template <class T>
+T triangleRow(T row) {
+    return row * (row + 1) >> 1;
+}
+
+// Measuring a value against a level's ratio is (value * scale * multiplier) >> 22: a power of two and a 16-bit factor
+// that give the reciprocal, or the exact quotient, for every value that the level can lead to.
+struct Measures {
+    std::array<uint16_t, 256> ratioAndScale;  // the ratio, above seven bits of the scale less 1
+    std::array<uint16_t, 256> multiplier;
+
+    constexpr explicit Measures(bool dividing) : ratioAndScale{}, multiplier{} {
+        for (int x = 0; x < 256; ++x) {
+            const int divisor = measureAt(x) + 1, reciprocal = kReciprocal[measureAt(x)];
+            const int scale = int(dividing ? std::bit_floor(128u / divisor) : std::bit_ceil(reciprocal / 16u + 1));
+            ratioAndScale[x] = uint16_t(kRatio[x] << 7 | (scale - 1));
+            multiplier[x] =
+                uint16_t(dividing ? divideRoundingUp(1 << 22, divisor * scale) : (reciprocal << 12) / scale);
+        }
+    }
+};
+
+constexpr Measures kMultiplying(false), kDividing(true);
+
+// The ranges that pixels are in. Of the six hues only two can weigh anything: the largest channel's and the smallest's.
+struct Membership {
+    LanePixels p;
+    Lanes high = p.high(), low = p.low(), mid = p.r + p.g + p.b - high - low;
+
+    Lanes primary(const SelectiveColour::Channel& c) const {
+        return p.r == high ? splat(c.hues[kReds]) : p.g == high ? splat(c.hues[kGreens]) : splat(c.hues[kBlues]);
+    }
+
+    Lanes secondary(const SelectiveColour::Channel& c) const {
+        return p.b == low ? splat(c.hues[kYellows]) : p.r == low ? splat(c.hues[kCyans]) : splat(c.hues[kMagentas]);
+    }
+
+    // Where Channel::extremes has the term for level x. Entry 0 is 0, for a pixel that is neither white nor black.
+    Lanes extremeIndex(Lanes x) const {
+        const Lanes white = kWhiteTerms + triangleRow((255 - low) & 127) + 255 - x;
+        const Lanes black = kBlackTerms + triangleRow(high & 127) + x;
+        return low >= 128 ? white : high < 128 ? black : splat(0);
+    }
+};
+
+// The terms of the hues and the neutrals for one channel. More ink takes from a level by its distance from the nearer
+// end; less ink adds to it by the room above. Both are worked out for every range, and the one of the wrong sign comes
+// to 0.
+struct Terms {
+    Lanes x, ratioAndScale, multiplier;
+    Lanes ratio = unsignedShift(ratioAndScale, 7);
+
+    static Lanes edgeOf(Lanes level) { return lesser(level, 255 - level); }
+    static Lanes less(Lanes amount) { return greater(-amount, splat(0)); }
+    Lanes more(Lanes amount) const { return lesser(greater(amount, splat(0)), ratio); }
+
+    Lanes measured(Lanes value) const {
+        return unsignedShift(multiplyHigh(wrappingProduct(value, (ratioAndScale & 127) + 1), multiplier), 6);
+    }
+
+    // weight * edge * amount >> 8
+    Lanes taken(Lanes weight, Lanes amount) const {
+        return multiplyHigh(wrappingProduct(weight + weight, edgeOf(x)), wrappingProduct(more(amount), splat(128)));
+    }
+
+    Lanes hue(Lanes weight, Lanes amount) const {
+        return (multiplyHigh(wrappingProduct(weight, 255 - x), less(amount)) >> 6) - measured(taken(weight, amount));
+    }
+
+    Lanes neutral(const Membership& pixels, Lanes amount, bool dividing) const {
+        const Lanes weight = edgeOf(pixels.high) + edgeOf(pixels.low);
+        const Lanes added = multiplyHigh(unsignedShift(wrappingProduct(weight, 255 - x), 8) << 2, less(amount));
+        if (!dividing) return added - measured(taken(weight, amount));
+
+        // This form divides before it shifts, and rounds away from zero.
+        const Lanes lostBits = wrappingProduct(weight * edgeOf(x), more(amount)) & 255;
+        const Lanes carry = (lostBits + 255 * (lesser(ratio, splat(100)) + 1)) >> 8;
+        return added - measured(wrappingSum(taken(weight, amount), carry));
+    }
+};
+
+[[gnu::flatten]] void findChannelChanges(const LaneRun& pixels, const int16_t* levels,
+                                         const SelectiveColour::Channel& channel, bool dividing, LaneRow& changes) {
+    const Measures& measures = dividing ? kDividing : kMultiplying;
+    LaneRow ratiosAndScales, multipliers, extremes;
+    ratiosAndScales.lookUp(pixels.count(), measures.ratioAndScale, levels);
+    multipliers.lookUp(pixels.count(), measures.multiplier, levels);
+    pixels.forEach([&](int i) {
+        const Membership in{pixels.at(i)};
+        const Terms terms{loadUnaligned<Lanes>(levels + i), ratiosAndScales.at(i), multipliers.at(i)};
+        changes.set(i, terms.hue(in.high - in.mid, in.primary(channel)) +
+                           terms.hue(in.mid - in.low, in.secondary(channel)) +
+                           terms.neutral(in, splat(channel.neutrals), dividing));
+        extremes.set(i, in.extremeIndex(terms.x));
+    });
+    if (!channel.hasExtremes) return;
+    extremes.lookUp(pixels.count(), channel.extremes);
+    pixels.forEach([&](int i) { changes.set(i, changes.at(i) + extremes.at(i)); });
+}
+
+void fillExtremes(SelectiveColour::Channel& channel, int whites, int blacks, bool dividing) {
+    channel.hasExtremes = whites != 0 || blacks != 0;
+    channel.extremes[0] = 0;
+    for (int row = 0; row < 128 && channel.hasExtremes; ++row) {
+        for (int x = 0; x <= row; ++x) {
+            channel.extremes[kBlackTerms + triangleRow(row) + x] = int16_t(blackTerm(x, row, blacks, dividing));
+            channel.extremes[kWhiteTerms + triangleRow(row) + x] =
+                int16_t(whiteTerm(255 - x, 255 - row, whites, dividing));
+        }
+    }
+}
+
 }  // namespace
 
 void SelectiveColour::build(const RangeInks& inks, Form form) {
     const Inks ranges[] = {inks.reds,     inks.yellows, inks.greens,   inks.cyans, inks.blues,
                            inks.magentas, inks.whites,  inks.neutrals, inks.blacks};
-    std::ranges::transform(ranges, amounts_.begin(), [form](const Inks& range) {
+    Rgb amounts[std::size(ranges)];
+    std::ranges::transform(ranges, amounts, [form](const Inks& range) {
         return form == Form::Adjustment ? foldedAmounts(range) : Rgb{range.cyan, range.magenta, range.yellow};
     });
     dividing_ = form == Form::Dividing;
+
+    Channel* channel = channels_.data();
+    for (int Rgb::*const ink : {&Rgb::r, &Rgb::g, &Rgb::b}) {
+        for (int range = kReds; range <= kMagentas; ++range) {
+            channel->hues[range] = encoded(amounts[range].*ink);
+        }
+        channel->neutrals = encoded(amounts[kNeutrals].*ink);
+        fillExtremes(*channel++, amounts[kWhites].*ink, amounts[kBlacks].*ink, dividing_);
+    }
 }
 
-// Of the six hue ranges only two can weigh anything: that of the largest channel, and that of the smallest.
-template <bool kDividing>
-Rgb SelectiveColour::changeOf(Rgb pixel) const {
-    const int high = largest(pixel), low = smallest(pixel), mid = middle(pixel);
-    const Range primary = pixel.r == high ? kReds : pixel.g == high ? kGreens : kBlues;
-    const Range secondary = pixel.b == low ? kYellows : pixel.r == low ? kCyans : kMagentas;
-
-    const Rgb change = perChannel(hueTerm<kDividing>, pixel, amounts_[primary], high - mid) +
-                       perChannel(hueTerm<kDividing>, pixel, amounts_[secondary], mid - low) +
-                       perChannel(neutralTerm<kDividing>, pixel, amounts_[kNeutrals], edge(high) + edge(low));
-    if (low >= 128) return change + perChannel(whiteTerm<kDividing>, pixel, amounts_[kWhites], low);
-    if (high < 128) return change + perChannel(blackTerm<kDividing>, pixel, amounts_[kBlacks], high);
-    return change;
+template <class Combine>
+void SelectiveColour::combineWithChanges(PixelRun& run, Combine combine) const {
+    const LaneRun pixels(run);
+    LaneRow changes[3];
+    for (int c = 0; c < 3; ++c) {
+        findChannelChanges(pixels, run.channel[c], channels_[c], dividing_, changes[c]);
+    }
+    pixels.forEach([&](int i) {
+        const LanePixels p = pixels.at(i);
+        pixels.set(i, {combine(p.r, changes[0].at(i)), combine(p.g, changes[1].at(i)), combine(p.b, changes[2].at(i))});
+    });
 }
 
-Rgb SelectiveColour::change(Rgb pixel) const { return dividing_ ? changeOf<true>(pixel) : changeOf<false>(pixel); }
+void SelectiveColour::findChanges(PixelRun& run) const {
+    combineWithChanges(run, [](Lanes, Lanes change) { return change; });
+}
+
+Rgb SelectiveColour::change(Rgb pixel) const {
+    return asRunOfOne(pixel, [this](PixelRun& run) { findChanges(run); });
+}
 
 void SelectiveColour::operator()(PixelRun& run) const {
-    run.apply([this](Rgb pixel) { return (*this)(pixel); });
+    combineWithChanges(run, [](Lanes level, Lanes change) { return clampLanes(level + change); });
 }
 
 }  // namespace ozve

@@ -29,17 +29,29 @@ public:
 
     void build(const RangeInks& inks, Form form);
 
-    // What is to be added to each channel, for a look that adds more before it clamps.
+    // Replaces each pixel by what is to be added to it, for a look that adds more before it clamps.
+    void findChanges(PixelRun& run) const;
     Rgb change(Rgb pixel) const;
 
     Rgb operator()(Rgb pixel) const { return clampBytes(pixel + change(pixel)); }
     void operator()(PixelRun& run) const;
 
-private:
-    template <bool kDividing>
-    Rgb changeOf(Rgb pixel) const;
+    // What one channel gets.
+    struct Channel {
+        // A positive amount is a percentage, and a negative one a fraction in 16384ths.
+        std::array<int16_t, 6> hues;
+        int16_t neutrals;
 
-    std::array<Rgb, 9> amounts_;
+        // The whole term of the whites and the blacks, which depends on two levels alone.
+        std::array<int16_t, 1 + 128 * 129> extremes;
+        bool hasExtremes;
+    };
+
+private:
+    template <class Combine>
+    void combineWithChanges(PixelRun& run, Combine combine) const;
+
+    std::array<Channel, 3> channels_;
     bool dividing_;
 };
 
