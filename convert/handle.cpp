@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "convert/compiler/compiler.h"
+#include "platform/processor.h"
+
 static_assert(sizeof(MPPParams) == 72);
 static_assert(sizeof(void*) != 4 || (sizeof(MPPImageFormat) == 16 && sizeof(MPPConverter) == 316));
 
@@ -65,6 +68,7 @@ ZVEResult MPPCreate(const MPPImageFormat* dstFormat, const MPPImageFormat* srcFo
     if (!dstFormat || !srcFormat || !params || !handle) return ZVE_ERR_INVALID;
     Owned<MPPInstance> made;
     ZVE_TRY(createPortableHandle(made, {*dstFormat, *srcFormat, *params}));
+    if constexpr (kCanRunGeneratedCode) ZVE_TRY(compileLoops(*made));
     *handle = made.release();
     return ZVE_OK;
 }

@@ -16,6 +16,9 @@ public:
     // Makes the code executable and no longer writable. ZVE_ERR_SYSTEM when the system refuses.
     ZVEResult seal();
 
+    // Hands the area to a caller who will MCodeFree it.
+    [[nodiscard]] MCodeArea* release() { return area_.release(); }
+
     void reset() { area_.reset(); }
     bool empty() const { return !area_; }
     size_t bytes() const { return area_ ? area_->size : 0; }

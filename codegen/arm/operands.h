@@ -13,14 +13,13 @@
 #include <cstdint>
 #include <initializer_list>
 
+// The n-th register after `first`.
+constexpr MDynReg operator+(MDynReg first, int n) { return MDynReg(int(first) + n); }
+
 namespace ozve::arm {
 
-// An int, so that Reg(n) takes an exported emitter's register argument as it comes.
-enum class Reg : int { r0, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12, sp, lr, pc };
-using enum Reg;
-
-// The n-th register after `first`.
-constexpr Reg operator+(Reg first, int n) { return Reg(int(first) + n); }
+using Reg = MDynReg;
+using enum MDynReg;
 
 // lo, ls, hs and hi compare unsigned values, such as pointers; lt, le, ge and gt signed ones.
 enum class Cond : int { eq, ne, hs, lo, mi, pl, vs, vc, hi, ls, ge, lt, gt, le, al };

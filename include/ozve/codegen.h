@@ -23,6 +23,13 @@ typedef struct MDynCodeBuf {
     uint32_t flags; /* the modifiers of the next instruction; 0 again after it */
 } MDynCodeBuf;
 
+/* A register's number, as the emitters above the encoders take it. C++ has names for them. */
+#if defined(__cplusplus) && __cplusplus >= 201703L
+enum class MDynReg : int { r0, r1, r2, r3, r4, r5, r6, r7, r8, r9, r10, r11, r12, sp, lr, pc };
+#else
+typedef int MDynReg;
+#endif
+
 /* Conditions. */
 enum {
     MDYN_EQ,

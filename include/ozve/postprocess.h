@@ -119,6 +119,8 @@ typedef struct MPPInstance* MPPHandle;
  *
  * ZVE_ERR_INVALID: a null pointer; a size, an origin or the source rectangle out of range; an indexed source without
  * a palette; an aspect fit that leaves nothing. ZVE_ERR_UNSUPPORTED: a format not listed above. ZVE_ERR_NO_MEMORY.
+ * On ARM, where loops are generated: ZVE_ERR_ALLOCATION for no code memory, ZVE_ERR_SYSTEM if it cannot be locked or
+ * made executable.
  */
 ZVE_API ZVEResult MPPCreate(const MPPImageFormat* dstFormat, const MPPImageFormat* srcFormat, const MPPParams* params,
                             MPPHandle* handle);

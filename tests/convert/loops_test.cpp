@@ -21,10 +21,6 @@ void expectReferenceBytes(const Trial& trial, MPPInstance& handle) {
 
 void expectReferenceBytes(const Trial& trial) { expectReferenceBytes(trial, *makePortableHandle(trial.request)); }
 
-MPixelFormat inAnyColourSpace(std::mt19937& random, const Format& format) {
-    return format.isRgb() || random() % 2 == 0 ? format.code : format.code | (random() & MPF_BT709_FULL);
-}
-
 TEST(Conversion, EveryPairOfFormatsMatchesTheReference) {
     std::mt19937 random(1);
     for (const Format& src : allFormats()) {

@@ -124,6 +124,10 @@ std::ostream& operator<<(std::ostream& out, const Trial& trial) {
     return trial.rect ? out << ", in " << *trial.rect : out;
 }
 
+MPixelFormat inAnyColourSpace(std::mt19937& random, const Format& format) {
+    return format.isRgb() || random() % 2 == 0 ? format.code : format.code | (random() & MPF_BT709_FULL);
+}
+
 Trial randomTrial(std::mt19937& random, MPixelFormat dst, MPixelFormat src) {
     const Dice dice = {random};
     Trial trial = {{{dst}, {src, 0, 0, testPalette().data()}, rollParams(dice)}, rollStorage(dice), rollStorage(dice)};

@@ -38,6 +38,8 @@ struct Trial {
 
 std::ostream& operator<<(std::ostream& out, const Trial& trial);
 
+MPixelFormat inAnyColourSpace(std::mt19937& random, const Format& format);
+
 // Any size, scale, geometry, strategy, mode, adjustment, origin, storage and rectangle. MPPCreate accepts it.
 Trial randomTrial(std::mt19937& random, MPixelFormat dst, MPixelFormat src);
 
