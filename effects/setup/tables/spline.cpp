@@ -56,11 +56,37 @@ struct Spline {
     }
 };
 
+double slopeBetween(Knot from, Knot to) { return double(to.y - from.y) / (to.x - from.x); }
+
+// The harmonic mean of the slopes on either side is at most twice the lesser, which keeps a cubic from overshooting.
+double monotoneSlopeAt(std::span<const Knot> knots, size_t i) {
+    if (i == 0) return slopeBetween(knots[0], knots[1]);
+    const double before = slopeBetween(knots[i - 1], knots[i]);
+    if (i + 1 == knots.size() || before == 0) return before;
+    const double after = slopeBetween(knots[i], knots[i + 1]);
+    return 2 * before * after / (before + after);
+}
+
 }  // namespace
 
 Lut BuildSplineCurve(std::span<const Knot> knots) {
     const Spline curve(knots);
     return tabulate([&](int x) { return curve.at(x); });
+}
+
+Lut monotoneCurve(std::span<const Knot> knots) {
+    return tabulate([&](int x) -> double {
+        if (x <= knots.front().x) return knots.front().y;
+        if (x >= knots.back().x) return knots.back().y;
+        size_t i = 0;
+        while (knots[i + 1].x <= x) {
+            ++i;
+        }
+        const Knot from = knots[i], to = knots[i + 1];
+        const double width = to.x - from.x, t = (x - from.x) / width;
+        const double lean = (1 - t) * monotoneSlopeAt(knots, i) - t * monotoneSlopeAt(knots, i + 1);
+        return from.y + (to.y - from.y) * t * t * (3 - 2 * t) + width * t * (1 - t) * lean + 0.5;
+    });
 }
 
 }  // namespace ozve

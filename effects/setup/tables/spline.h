@@ -18,6 +18,12 @@ Lut BuildSplineCurve(std::span<const Knot> knots);
 
 inline Lut spline(std::initializer_list<Knot> knots) { return BuildSplineCurve(knots); }
 
+// A smooth curve through knots whose x rises and whose y never falls. Unlike a natural spline it never falls either,
+// and passes through every knot exactly. It is flat beyond its ends. There must be at least two knots.
+Lut monotoneCurve(std::span<const Knot> knots);
+
+inline Lut monotoneCurve(std::initializer_list<Knot> knots) { return monotoneCurve(std::span<const Knot>(knots)); }
+
 // A piece of a curve in fixed point. From `start` on, with t = x - start, it is (a t^3 + b t^2 + c t) / 2^20 + d.
 struct CubicSegment {
     int start;

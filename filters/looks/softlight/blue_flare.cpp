@@ -1,0 +1,48 @@
+#include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/stages/saturation.h"
+#include "resources/embedded/softlight.h"
+
+namespace ozve::softlight {
+namespace {
+
+// Strong colours with a blue-violet cast, and the sun in the lens.
+struct Flare06 {
+    static constexpr ZVEResult kNoMemory = ZVE_ERR_ALLOCATION;
+    static constexpr Rgb kBlue{112, 143, 195};
+
+    float opacity;
+    ChannelTables grade;
+    Sampler flare;
+
+    ZVEResult prepare(EffectCtx& ctx) {
+        opacity = opacityOf(ctx);
+        grade = tabulateChannels([](Rgb pixel) { return perChannel(softLightFloat, kBlue, pixel); })
+                    .then(BuildToneBalanceTable({2, 0, 24}, {0, -31, 7}, {0, -4, 7}, Balance::Relative))
+                    .then(spline({{0, 0}, {75, 77}, {171, 179}, {255, 255}}));
+
+        // The sun is on the right, so a narrow picture loses the texture's left.
+        ZVE_TRY(ctx.resources.decode({embedded::flare06_land}));
+        const Texture texture = ctx.resources[0];
+        const MRect crop = coverCrop(texture, ctx.srcWidth, ctx.srcHeight);
+        const MRect part{texture.width - widthOf(crop), crop.top, texture.width, crop.bottom};
+        return place(flare, ctx, 0, {.part = &part, .reversed = {.columns = mirrorOf(ctx).columns}});
+    }
+
+    void operator()(PixelRun& run) const {
+        run.apply([](Rgb pixel) { return pushSaturation(pixel, 204); });
+        const Texels light = flare.under(run);
+        const auto screened = [&](Rgb pixel, int x) {
+            return perChannel(screenLayer, light[x].rgb, pixel, 255, opacity);
+        };
+        layByAlpha(run, after(run, screened), light);
+        run.apply(grade);
+    }
+};
+
+}  // namespace
+
+constexpr Effect kFlare06 = lookRow<Flare06>(ZVE_EFFECT_Flare06, Flare06_RGB, kTakes<FilterParamBlock>);
+
+}  // namespace ozve::softlight
+
+ZVE_DEFINE_FILTER(Flare06_RGB, softlight::Flare06)

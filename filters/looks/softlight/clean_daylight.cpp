@@ -1,0 +1,57 @@
+#include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/stages/channel_mixer.h"
+#include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/stages/saturation.h"
+
+namespace ozve::softlight {
+namespace {
+
+// The curve through its levels at 0, 32, 64 ... 224 and 255.
+Lut sampledCurve(const std::array<uint8_t, 9>& levels) {
+    std::array<Knot, 9> knots;
+    for (int i = 0; i < 9; ++i) {
+        knots[i] = {uint8_t(std::min(32 * i, 255)), levels[i]};
+    }
+    return monotoneCurve(knots);
+}
+
+// Bright and clean, with open middle tones.
+struct S3vscocam {
+    static constexpr ChannelMixer kMixer{{.fromRed = {100, 1, 5}, .fromGreen = {0, 100, 0}, .fromBlue = {0, -2, 96}}};
+
+    ChannelTables brighten, contrast, cool;
+    HueBands hues;
+
+    ZVEResult prepare(EffectCtx&) {
+        brighten = {sampledCurve({9, 38, 75, 120, 162, 194, 218, 235, 250}),
+                    sampledCurve({0, 29, 67, 118, 163, 196, 220, 238, 253}),
+                    sampledCurve({5, 25, 61, 110, 158, 195, 220, 240, 245})};
+        hues.build({.master = {0, 10, 0}, .bands = {{{0, -5, 0}, {0, 10, 0}, {}, {-1, 15, 0}}}});
+        contrast = {sampledCurve({0, 28, 56, 86, 121, 159, 195, 227, 255}),
+                    sampledCurve({0, 29, 57, 87, 119, 156, 192, 225, 255}),
+                    sampledCurve({0, 30, 60, 91, 124, 159, 194, 226, 255})};
+        cool = {sampledCurve({0, 32, 64, 97, 129, 162, 193, 224, 255}),
+                sampledCurve({0, 34, 68, 101, 133, 165, 197, 227, 255}),
+                sampledCurve({0, 35, 70, 104, 137, 169, 200, 231, 255})};
+        return ZVE_OK;
+    }
+
+    ZVEResult process(const Band& band) const {
+        return paintAtOpacity(band, [this](PixelRun& run) {
+            run.apply(brighten);
+            run.apply(kMixer);
+            run.apply(hues);
+            run.apply(contrast);
+            run.apply([](Rgb pixel) { return scaleSaturation(pixel, -40); });
+            run.apply(cool);
+        });
+    }
+};
+
+}  // namespace
+
+constexpr Effect kS3vscocam = lookRow<S3vscocam>(ZVE_EFFECT_S3vscocam, S3vscocam_RGB, kTakes<FilterParamBlock>);
+
+}  // namespace ozve::softlight
+
+ZVE_DEFINE_FILTER(S3vscocam_RGB, softlight::S3vscocam)

@@ -1,0 +1,73 @@
+#include "filters/looks/softlight/layers.h"
+#include "resources/embedded/softlight.h"
+
+namespace ozve::softlight {
+namespace {
+
+// A pale, hazy picture with light leaking in at two opposite corners.
+struct A11 {
+    static constexpr Rgb kCream{255, 240, 179};
+    enum { kTopLeftLeak, kBottomRightLeak, kHaze, kCast, kShade };
+
+    float opacity;
+    ChannelTables warmth, grade;
+    Lut brighten;
+    PairTable softLight;
+    std::array<Sampler, 5> layers;
+
+    ZVEResult prepare(EffectCtx& ctx) {
+        opacity = opacityOf(ctx);
+        warmth = tabulateChannels([](Rgb pixel) { return perChannel(multiplyLayer, kCream, pixel, 255, 0.3f); });
+        const Lut levels = powerCurve(1 / 1.47);
+        brighten = tabulate([&](int level) { return normalLayer(levels[level], level, 255, 0.5f); });
+        softLight.fill(softLightFloat);
+        grade = ChannelTables::all(spline({{0, 0}, {93, 81}, {181, 185}, {255, 255}}))
+                    .then(BuildToneBalanceTable({-5, 9, 10}, {-10, 10, 25}, {5, -10, 30}, Balance::Relative));
+
+        ZVE_TRY(ctx.resources.decode(
+            {embedded::A11Mask0, embedded::A11Mask1, embedded::A11Mask2, embedded::A11Mask3, embedded::A11Mask4}));
+        ZVE_TRY(placeLeak(ctx, kTopLeftLeak));
+        ZVE_TRY(placeLeak(ctx, kBottomRightLeak));
+        for (const int slot : {kHaze, kCast, kShade}) {
+            ZVE_TRY(place(layers[slot], ctx, slot,
+                          {.rule = &AxisStretch::inWholeSteps, .reversed = {.columns = mirrorOf(ctx).columns}}));
+        }
+        return ZVE_OK;
+    }
+
+    // Covers the picture from the leak's own corner. One step, of 20 fractional bits, serves both axes.
+    ZVEResult placeLeak(const EffectCtx& ctx, int slot) {
+        const Texture texture = ctx.resources[slot];
+        const MRect crop = coverCrop(texture, ctx.srcWidth, ctx.srcHeight);
+        const AxisStretch scale = widthOf(crop) < texture.width ? AxisStretch{0, ctx.srcHeight, 0, texture.height}
+                                                                : AxisStretch{0, ctx.srcWidth, 0, texture.width};
+        const int left = slot == kBottomRightLeak ? texture.width - widthOf(crop) : 0;
+        const int top = slot == kBottomRightLeak ? texture.height - heightOf(crop) : 0;
+        const auto columnOf = [&](int x) {
+            return left + (mirrorOf(ctx).columns ? widthOf(crop) - 1 - scale.inWholeSteps(x) : scale.inWholeSteps(x));
+        };
+        return layers[slot].map(texture, ctx.bounds(), columnOf, [&](int y) { return top + scale.inWholeSteps(y); });
+    }
+
+    void operator()(PixelRun& run) const {
+        for (const int slot : {kTopLeftLeak, kBottomRightLeak}) {
+            const Texels leak = layers[slot].under(run);
+            run.apply([&](Rgb pixel, int x) { return perChannel(screenLayer, leak[x].rgb, pixel, 255, opacity); });
+        }
+        run.apply(warmth);
+        const Texels haze = layers[kHaze].under(run);
+        run.apply([&](Rgb pixel, int x) { return perChannel(screenLayer, haze[x].rgb, pixel, haze[x].alpha, 0.8f); });
+        blendAtOpacity(run, softLight, layers[kCast].under(run), 0.8f);
+        run.apply(brighten);
+        blendAtOpacity(run, softLight, layers[kShade].under(run), 0.3f);
+        run.apply(grade);
+    }
+};
+
+}  // namespace
+
+constexpr Effect kA11 = lookRow<A11>(ZVE_EFFECT_A11, A11_RGB, kTakes<FilterParamBlock>);
+
+}  // namespace ozve::softlight
+
+ZVE_DEFINE_FILTER(A11_RGB, softlight::A11)

@@ -1,0 +1,80 @@
+#include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/stages/saturation.h"
+#include "resources/embedded/softlight.h"
+
+namespace ozve::softlight {
+namespace {
+
+// A soft golden glow in the middle, falling away to dusky violet corners.
+struct RiseInstagram {
+    static constexpr bool kEndsWithIntensityMix = true;
+    static constexpr ChannelTables kGold = BuildCurveLUT({{0, 0xD0BCA4}, {255, 0xCDD369}});
+    static constexpr ChannelTables kViolet = tabulateChannels([](Rgb pixel) {
+        return perChannel(overlay128, Rgb{105, 73, 153}, pixel);
+    });
+    enum { kWideMask, kCornerMask, kVioletMask };
+
+    PairTable softLight;
+    ChannelTables grade, balance;
+    HueBands hues;
+    Lut burn;
+    std::array<Sampler, 3> masks;
+
+    ZVEResult prepare(EffectCtx& ctx) {
+        softLight.fill([](int top, int base) { return percentMixRounded(softLightInteger(top, base), base, 70); });
+        buildTables();
+        hues.build({.master = {-13, -30, 15},
+                    .bands = {{{15, 20, 2}, {13, 28, 10}, {}, {21, 40, -4}, {10, 20, 0}}},
+                    .ranges = kRedFirstHueRanges});
+
+        ZVE_TRY(
+            ctx.resources.decode({embedded::RiseInstagramStep5Curve2Mask, embedded::RiseInstagramStep6Curve2BackupMask,
+                                  embedded::RiseInstagramStep7LayerMask}));
+        for (const int slot : {kWideMask, kCornerMask, kVioletMask}) {
+            ZVE_TRY(place(masks[slot], ctx, slot));
+        }
+        return ZVE_OK;
+    }
+
+    void buildTables() {
+        const ChannelTables curves{spline({{0, 6}, {60, 68}, {114, 135}, {171, 187}, {255, 255}}),
+                                   spline({{0, 0}, {54, 50}, {129, 139}, {255, 255}}),
+                                   spline({{0, 36}, {126, 146}, {190, 191}, {247, 255}})};
+        const ChannelTables levels{BuildLevelsLUT(0, 255, 8, 252, 1 / 1.09f), BuildLevelsLUT(8, 255, 0, 252, 1 / 1.24f),
+                                   BuildLevelsLUT(0, 255, 10, 248, 1 / 1.05f)};
+        grade = curves.then(spline({{9, 0}, {80, 51}, {180, 182}, {255, 255}}))
+                    .then(levels)
+                    .then(BuildLevelsLUT(12, 255, 5, 247, 1 / 1.03f));
+        const Lut darker = spline({{0, 0}, {126, 94}, {255, 250}});
+        burn = tabulate([&](int level) { return multiply255(darker[level], level); });
+        balance = BuildToneBalanceTable({2, -2, 0}, {11, 3, -5}, {-4, 5, 6}, Balance::Absolute)
+                      .then(spline({{0, 0}, {138, 145}, {255, 255}}));
+    }
+
+    void shadeCorners(PixelRun& run) const {
+        PixelRun burnt = run;
+        layByMask(burnt, after(run, burn), masks[kWideMask].under(run));
+        run.apply([&](Rgb pixel, int x) { return perChannel(percentMixRounded, burnt[x], pixel, 90); });
+        layByMask(run, after(run, burn), masks[kCornerMask].under(run));
+        layByMask(run, after(run, kViolet), masks[kVioletMask].under(run));
+    }
+
+    void operator()(PixelRun& run) const {
+        blend(run, softLight, mappedByLuma(run, kGold));
+        run.apply(grade);
+        run.apply(hues);
+        shadeCorners(run);
+        run.apply(balance);
+        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -92); });
+    }
+};
+
+}  // namespace
+
+constexpr Effect kRiseInstagram =
+    lookRow<RiseInstagram>(ZVE_EFFECT_RiseInstagram, RiseInstagram_RGB, kTakes<FilterParamBlock>);
+
+}  // namespace ozve::softlight
+
+ZVE_DEFINE_FILTER(RiseInstagram_RGB, softlight::RiseInstagram)

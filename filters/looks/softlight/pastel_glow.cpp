@@ -1,0 +1,48 @@
+#include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/soft_light.h"
+#include "resources/embedded/softlight.h"
+
+namespace ozve::softlight {
+namespace {
+
+// Light pastels with lifted shadows, and a warm glow.
+struct A05 {
+    static constexpr bool kEndsWithIntensityMix = true;
+
+    SoftLightLayer softLight;
+    ChannelTables grade, balance;
+    HueBands hues;
+    Sampler glow;
+
+    ZVEResult prepare(EffectCtx& ctx) {
+        softLight.build();
+        grade = ChannelTables::all(spline({{0, 0}, {104, 91}, {187, 195}, {255, 255}}))
+                    .then(BuildToneBalanceTable({}, {0, 2, -4}, {}, Balance::Absolute))
+                    .then(spline({{9, 0}, {149, 152}, {255, 255}}));
+        hues.build({.master = {-5, 25, 15},
+                    .bands = {{{0, -35, 20}, {-5, -15, 15}, {0, -15, 10}}},
+                    .ranges = kRedFirstHueRanges});
+        balance = BuildToneBalanceTable({}, {-3, 1, -5}, {1, 3, 0}, Balance::Relative);
+
+        ZVE_TRY(ctx.resources.decode({embedded::A05Mask}));
+        return place(glow, ctx, 0);
+    }
+
+    void operator()(PixelRun& run) const {
+        softLight.lay(run, glow.under(run), 60);
+        run.apply(grade);
+        run.apply(hues);
+        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -40); });
+        run.apply(balance);
+    }
+};
+
+}  // namespace
+
+constexpr Effect kA05 = lookRow<A05>(ZVE_EFFECT_A05, A05_RGB, kTakes<FilterParamBlock>);
+
+}  // namespace ozve::softlight
+
+ZVE_DEFINE_FILTER(A05_RGB, softlight::A05)
