@@ -5,7 +5,7 @@
 namespace ozve::presets {
 namespace {
 
-const Formats kRgb24AndNv21 = {MPF_RGB24, MPF_BGR24, MPF_NV21};
+constexpr std::initializer_list<MPixelFormat> kRgb24AndNv21 = {MPF_RGB24, MPF_BGR24, MPF_NV21};
 
 std::vector<Preset> cameraFilters() {
     const Formats all = kTrueColourFormats + Formats{MPF_NV21, MPF_YUYV};
