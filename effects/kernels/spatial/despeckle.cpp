@@ -1,5 +1,5 @@
 #include "effects/kernels/spatial/family.h"
-#include "filters/toolkit/look.h"
+#include "effects/kernels/spatial/loops.h"
 #include "filters/toolkit/neighbours.h"
 
 namespace ozve::spatial {
@@ -11,20 +11,18 @@ struct Despeckle {
 
     ZVEResult prepare(EffectCtx& ctx) {
         ctx.window = Window::radius(1);
+        finishWithSourceChroma(ctx);
         return ZVE_OK;
     }
 
     static int smoothed(const Neighbours& around, int channel, int index) {
         const auto at = [&](int across, int down) { return around.sample(channel, index, across, down); };
-        const int falling = at(1, 0) + at(0, 1) + at(1, 1) - at(-1, -1) - at(0, -1) - at(-1, 0);
-        const int rising = at(-1, 0) + at(-1, 1) + at(0, 1) - at(0, -1) - at(1, -1) - at(1, 0);
-        const int sum = at(-1, -1) + at(0, -1) + at(1, -1) + at(-1, 0) + at(1, 0) + at(-1, 1) + at(0, 1) + at(1, 1);
-        const int centre = at(0, 0);
-        return std::max(std::abs(falling), std::abs(rising)) <= kMaxGradient ? sum >> 3 : centre;
+        const int mean = sumOfNeighbours(at) >> 3, centre = at(0, 0);
+        return steepestDiagonal(at) <= kMaxGradient ? mean : centre;
     }
 
     ZVEResult generic(const Band& band) const {
-        const int channels = band.ctx.is(kAnyRgb) ? 3 : 1;
+        const int channels = toneChannels(band.ctx);
         forEachSampleRun(band, ChromaFrom::LastPixel, [&](PixelRun& run) {
             const Neighbours around(band, run);
             for (int channel = 0; channel < channels; ++channel) {

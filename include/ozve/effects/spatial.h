@@ -7,9 +7,173 @@
 ZVE_BEGIN_DECLS
 
 /*
- * ZVE_EFFECT_Despeckle takes no parameters: where there is no edge, a pixel becomes the mean of its eight neighbours.
- * Any format but packed 4:2:2; of YUV only the luma changes. It needs distinct buffers.
+ * Unless an effect says otherwise it takes any format but packed 4:2:2, needs distinct buffers, changes only the luma
+ * of YUV, and gives the same pixels whatever rectangles the image is processed in. Lengths are in pixels.
+ *
+ * Many have a quick form for the common formats and a generic one for the rest, which may differ by a few levels. Where
+ * an effect names its formats, any other is accepted at creation, and then either copied, if it says so, or refused by
+ * ZVEProcess with ZVE_ERR_UNSUPPORTED.
  */
+
+/* Sharpening and blurring. */
+
+/*
+ * ZVE_EFFECT_Sharpen: crisper detail; on 5-6-5, crisper edges only. The first and last columns of a rectangle depend on
+ * it.
+ */
+typedef struct SharpenParams {
+    int32_t strength; /* limited to 0..100 */
+} SharpenParams;
+
+/*
+ * ZVE_EFFECT_Blur: the mean of a square of side 2 radius + 1, chroma included, in a time that does not depend on the
+ * radius. 24-bit RGB, MPF_RGB565, planar 4:2:0 and NV21; other formats are copied.
+ */
+typedef struct BlurParams {
+    int32_t radius; /* limited to 1..32768 */
+} BlurParams;
+
+/* ZVE_EFFECT_Despeckle takes no parameters: where there is no edge, a pixel becomes the mean of its eight neighbours. */
+
+/* ZVE_EFFECT_Focus: sharp inside a circle, and blurred sideways outside it. */
+typedef struct FocusParams {
+    int32_t radius; /* at least 1; the blur sets in at 68 % of it */
+    int32_t x, y;   /* the centre, limited to the image */
+} FocusParams;
+
+/*
+ * ZVE_EFFECT_HighlightBloom takes no parameters: the lighter half of the picture glows. 24-bit RGB, whose two orders
+ * differ a little; other formats are copied. The edges of a rectangle depend on it.
+ */
+
+/* Reliefs and drawings. */
+
+/* ZVE_EFFECT_Emboss: a relief lit from the top left. */
+typedef struct EmbossParams {
+    int32_t depth; /* limited to 1..255 */
+    int32_t mode;  /* 0: the picture's colours stay; otherwise grey */
+} EmbossParams;
+
+/*
+ * ZVE_EFFECT_Effect6D00: a relief in olive bronze. 24-bit RGB, MPF_I420 and NV21; creation refuses other formats. The
+ * last `radius` rows and columns of the image repeat those before them; on YUV, the last columns of each rectangle do.
+ */
+typedef struct Effect6D00Params {
+    int32_t radius; /* limited to 2..16 */
+} Effect6D00Params;
+
+/* ZVE_EFFECT_Sketch: pencil lines along the edges. On YUV the first and last columns of a rectangle depend on it. */
+typedef struct SketchParams {
+    int32_t level; /* weaker edges than this draw nothing; limited to 0..255 */
+    int32_t mode;  /* 0: over the picture; otherwise on white */
+} SketchParams;
+
+/*
+ * ZVE_EFFECT_Effect6B00: a soft grey drawing, in which only what is darker than its surroundings stays. 24-bit RGB,
+ * MPF_I420, MPF_I420_FULL and NV21.
+ */
+typedef struct Effect6B00Params {
+    int32_t radius; /* of the surroundings; limited to 0..100 */
+} Effect6B00Params;
+
+/*
+ * ZVE_EFFECT_LumaNeighbourhood takes no parameters: a pale drawing that keeps the picture's tints. The two orders of
+ * 24-bit RGB differ a little. The first and last columns of a rectangle depend on it.
+ *
+ * ZVE_EFFECT_PencilSketch takes no parameters: a grey drawing, hatched with diagonal dashes. It may run in place. The
+ * dashes are drawn at creation from the C library's lrand48, which the library never seeds; they run on from call to
+ * call, and depend on the rectangle's width. The two orders of 24-bit RGB differ a little.
+ */
+
+/*
+ * ZVE_EFFECT_Cartoon: ink wherever a pixel is darker than its surroundings; also on packed 4:2:2.
+ * ZVE_EFFECT_Cartoon_Outline: that ink alone, black on white.
+ */
+typedef struct CartoonParams {
+    int32_t radius; /* of the surroundings; limited to 2..40 */
+    int32_t level;  /* the higher, the less ink; limited to -4..14 */
+} CartoonParams;
+
+/*
+ * ZVE_EFFECT_LocalMean: the same ink, with the rest flattened to eight tones, by pairs of pixels from the rectangle's
+ * left edge. Planar and semi-planar YUV with subsampled chroma; creation refuses RGB.
+ */
+typedef struct LocalMeanParams {
+    int32_t radius; /* as in CartoonParams */
+    int32_t level;
+} LocalMeanParams;
+
+/* Paint and pattern. */
+
+/*
+ * ZVE_EFFECT_OilPaint: dabs of flat colour. 24-bit RGB, whose two orders differ a little; other formats are copied. It
+ * depends on the rectangle's left edge.
+ */
+typedef struct OilPaintParams {
+    int32_t size; /* of the brush; limited to 1..50 */
+} OilPaintParams;
+
+/* ZVE_EFFECT_Mosaic: square tiles of flat colour, chroma included, counted from the image's top-left corner. */
+typedef struct MosaicParams {
+    int32_t cellSize; /* limited to 1..ZVE_MAX_IMAGE_SIDE */
+} MosaicParams;
+
+/*
+ * ZVE_EFFECT_Diffuse: as if through frosted glass. 24-bit RGB, planar 4:2:0 and NV21; other formats are copied. The
+ * pattern starts anew in every rectangle.
+ */
+typedef struct DiffuseParams {
+    int32_t reach; /* how far a pixel may move; limited to 1..20 */
+} DiffuseParams;
+
+/*
+ * ZVE_EFFECT_FourPanelPopArt: four half-size prints, each in one colour on black. 24-bit RGB, MPF_I420 and NV21. Its
+ * margins span the image, so nothing is output until all of the source has been given.
+ */
+typedef struct FourPanelPopArtParams {
+    uint32_t mode;      /* one of five palettes, 0..4; any other counts as 0 */
+    uint32_t threshold; /* pixels with a luma above this are coloured */
+} FourPanelPopArtParams;
+
+/* Geometry. These move chroma too. */
+
+/*
+ * ZVE_EFFECT_Mirror takes no parameters: the right half becomes the reflection of the left. It needs the whole source,
+ * and may run in place.
+ */
+
+/* ZVE_EFFECT_Warping: distorts the ellipse that touches the image's edges. It needs the whole source. */
+typedef struct WarpingParams {
+    int32_t mode;     /* 0: a pinch; otherwise a bulge */
+    int32_t strength; /* limited to 0..100 */
+} WarpingParams;
+
+/*
+ * ZVE_EFFECT_RadialWarp: barrel or pincushion distortion of the whole picture. 24-bit RGB; other formats are copied. It
+ * needs the whole source.
+ */
+typedef struct RadialWarpParams {
+    float amount; /* 0 to 1 magnifies the centre, and 0 to -pi shrinks it; ZVE_ERR_INVALID unless it is finite */
+} RadialWarpParams;
+
+/*
+ * The rotations turn the picture about its centre, anticlockwise for a positive angle, and enlarge it until it fills
+ * the frame. Alone in an instance they output the rectangle last given to ZVECalcRect (at first the whole image), and
+ * read the source that it answered. The fourth byte of a 32-bit pixel turns with the picture.
+ */
+
+/* ZVE_EFFECT_Straighten. */
+typedef struct StraightenParams {
+    int32_t degrees;       /* limited to -360..360 */
+    int32_t interpolation; /* 0: the nearest pixel; otherwise bilinear */
+} StraightenParams;
+
+/* ZVE_EFFECT_RotateFill: 24- and 32-bit RGB and NV21. */
+typedef struct RotateFillParams {
+    double radians;        /* ZVE_ERR_INVALID unless it is finite */
+    int32_t interpolation; /* as in StraightenParams */
+    int32_t unused;
+} RotateFillParams;
 
 ZVE_END_DECLS
 

@@ -1,0 +1,57 @@
+// What the effects of this family share. Most have several loops: one for each class of layout, and a generic one.
+#pragma once
+
+#include "filters/toolkit/colour_space.h"
+#include "filters/toolkit/look.h"
+
+namespace ozve::spatial {
+
+// Planar YUV whose chroma is half as wide as its luma.
+inline constexpr Layouts kHalfWidthPlanar = kPlanar420 | kPlanar422;
+
+// The route to one loop of a work struct.
+template <class Work, auto kLoop, Layouts kLayouts>
+inline constexpr Route kRoute{
+    kLayouts, [](EffectCtx* ctx, const MRect* rect, const PlaneRows* dst, const PlaneRows* src) {
+        return withBand<Work>(kLayouts, ctx, rect, dst, src,
+                              [](Work& work, const Band& band) { return (work.*kLoop)(band); });
+    }};
+
+// The base of an effect that leaves the picture as it is on every layout that it has no route for.
+struct CopiesOtherLayouts {
+    ZVEResult generic(const Band& band) const {
+        copyPixels(band);
+        return ZVE_OK;
+    }
+};
+
+// For set-up: what becomes of the chroma of a YUV image, which the effect's loop then need not write.
+
+inline void finishWithSourceChroma(EffectCtx& ctx) {
+    if (ctx.is(kThreePlanes)) ctx.finishFlags = kCopyChroma;
+}
+
+inline void finishWithNeutralChroma(EffectCtx& ctx) {
+    if (!ctx.is(kThreePlanes)) return;
+    ctx.finishFlags = kFillChroma;
+    ctx.finishFill = {0, 128, 128};
+}
+
+// How many of a run's channels an effect on brightness changes: red, green and blue, or the luma alone.
+inline int toneChannels(const EffectCtx& ctx) { return ctx.is(kAnyRgb) ? 3 : 1; }
+
+// The steeper of the two diagonal gradients across a 3 x 3 neighbourhood, whose samples are at(across, down).
+template <class At>
+[[gnu::always_inline]] inline int steepestDiagonal(At at) {
+    const auto falling = int16_t(at(1, 0) + at(0, 1) + at(1, 1) - at(-1, -1) - at(0, -1) - at(-1, 0));
+    const auto rising = int16_t(at(-1, 0) + at(-1, 1) + at(0, 1) - at(0, -1) - at(1, -1) - at(1, 0));
+    return std::max(int16_t(std::abs(falling)), int16_t(std::abs(rising)));
+}
+
+// The sum of the eight samples around the centre.
+template <class At>
+[[gnu::always_inline]] inline int sumOfNeighbours(At at) {
+    return int16_t(at(-1, -1) + at(0, -1) + at(1, -1) + at(-1, 0) + at(1, 0) + at(-1, 1) + at(0, 1) + at(1, 1));
+}
+
+}  // namespace ozve::spatial
