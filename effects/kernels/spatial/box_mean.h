@@ -26,9 +26,8 @@ public:
     // Sets the first `channels` of the run.
     void store(const RunSums& sums, int channels, PixelRun& run) const {
         if (side_ < kFirstExactSide) {
-            storeEach(sums, channels, run, [scale = scale_](int sum) {
-                return std::min((sum * scale >> 10) * scale >> 10, 255);
-            });
+            storeEach(sums, channels, run,
+                      [scale = scale_](int sum) { return std::min((sum * scale >> 10) * scale >> 10, 255); });
         } else {
             storeEach(sums, channels, run, [area = Divisor(side_ * side_)](int sum) { return area.divide(sum); });
         }

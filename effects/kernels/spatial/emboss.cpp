@@ -76,12 +76,12 @@ ZVEResult Emboss::generic(const Band& band) const {
 
 static_assert(sizeof(EmbossParams) == 8);
 
-constexpr Effect kEmboss{.id = ZVE_EFFECT_Emboss,
-                         .params = kTakes<EmbossParams>,
-                         .accepts = kAllButPacked422,
-                         .setUp = prepare<Emboss>,
-                         .routes = {kRoute<Emboss, &Emboss::on32Bit, kAny32Bit>,
-                                    kRoute<Emboss, &Emboss::onLuma, kHalfWidthPlanar | kNv21>},
-                         .generic = runGeneric<Emboss>};
+constexpr Effect kEmboss{
+    .id = ZVE_EFFECT_Emboss,
+    .params = kTakes<EmbossParams>,
+    .accepts = kAllButPacked422,
+    .setUp = prepare<Emboss>,
+    .routes = {kRoute<Emboss, &Emboss::on32Bit, kAny32Bit>, kRoute<Emboss, &Emboss::onLuma, kHalfWidthPlanar | kNv21>},
+    .generic = runGeneric<Emboss>};
 
 }  // namespace ozve::spatial

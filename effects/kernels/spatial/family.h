@@ -35,29 +35,10 @@ extern const Effect kRadialWarp;
 extern const Effect kRotateFill;
 
 inline constexpr std::initializer_list<const Effect*> kFamily = {
-    &kSharpen,
-    &kBlur,
-    &kDespeckle,
-    &kEmboss,
-    &kSketch,
-    &kOilPaint,
-    &kWarping,
-    &kMirror,
-    &kCartoonOutline,
-    &kFocus,
-    &kCartoon,
-    &kLumaNeighbourhood,
-    &kMosaic,
-    &kStraighten,
-    &kPencilSketch,
-    &kDiffuse,
-    &kHighlightBloom,
-    &kFourPanelPopArt,
-    &kDodgedDrawing,
-    &kTintedRelief,
-    &kLocalMean,
-    &kRadialWarp,
-    &kRotateFill,
+    &kSharpen,       &kBlur,         &kDespeckle,      &kEmboss,     &kSketch,         &kOilPaint,
+    &kWarping,       &kMirror,       &kCartoonOutline, &kFocus,      &kCartoon,        &kLumaNeighbourhood,
+    &kMosaic,        &kStraighten,   &kPencilSketch,   &kDiffuse,    &kHighlightBloom, &kFourPanelPopArt,
+    &kDodgedDrawing, &kTintedRelief, &kLocalMean,      &kRadialWarp, &kRotateFill,
 };
 
 }  // namespace ozve::spatial

@@ -2,7 +2,9 @@
 
 namespace ozve::spatial {
 
-void readLumaPlane(const Band& band, PixelRun& run) { std::copy_n(band.srcRow(run.y) + run.x, run.count, run.channel[0]); }
+void readLumaPlane(const Band& band, PixelRun& run) {
+    std::copy_n(band.srcRow(run.y) + run.x, run.count, run.channel[0]);
+}
 
 void writeLumaPlane(const Band& band, const PixelRun& run) {
     std::copy_n(run.channel[0], run.count, band.dstRow(run.y) + run.x);

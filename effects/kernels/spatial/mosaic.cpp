@@ -6,7 +6,8 @@
 namespace ozve::spatial {
 namespace {
 
-// The cells under one call. Each is the mean of every `stride`th pixel both ways; outside the image its edge is repeated.
+// The cells under one call. Each is the mean of every `stride`th pixel both ways; outside the image its edge is
+// repeated.
 class Cells {
 public:
     Cells(Mosaic& mosaic, const Band& band, int stride)

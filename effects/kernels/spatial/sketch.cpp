@@ -95,12 +95,12 @@ ZVEResult Sketch::generic(const Band& band) {
 
 static_assert(sizeof(SketchParams) == 8);
 
-constexpr Effect kSketch{.id = ZVE_EFFECT_Sketch,
-                         .params = kTakes<SketchParams>,
-                         .accepts = kAllButPacked422,
-                         .setUp = prepare<Sketch>,
-                         .routes = {kRoute<Sketch, &Sketch::on32Bit, kAny32Bit>,
-                                    kRoute<Sketch, &Sketch::onLuma, kHalfWidthPlanar | kNv21>},
-                         .generic = runGeneric<Sketch>};
+constexpr Effect kSketch{
+    .id = ZVE_EFFECT_Sketch,
+    .params = kTakes<SketchParams>,
+    .accepts = kAllButPacked422,
+    .setUp = prepare<Sketch>,
+    .routes = {kRoute<Sketch, &Sketch::on32Bit, kAny32Bit>, kRoute<Sketch, &Sketch::onLuma, kHalfWidthPlanar | kNv21>},
+    .generic = runGeneric<Sketch>};
 
 }  // namespace ozve::spatial

@@ -5,7 +5,7 @@
 namespace ozve::spatial {
 namespace {
 
-// A relief cast in olive bronze: the mean luma of a short diagonal run, against the pixel just past it.
+// A relief in olive green: the mean luma of a short diagonal run, against the pixel just past it.
 struct TintedRelief {
     static constexpr Layouts kLayouts = kAny24Bit | kI420 | kNv21;
 
@@ -15,13 +15,13 @@ struct TintedRelief {
 
     ZVEResult prepare(EffectCtx& ctx) {
         radius = clampTo(ctx.params<Effect6D00Params>().radius, 2, 16);
-        const ChannelTables bronze =
+        const ChannelTables olive =
             ChannelTables::all(powerCurve(1.49)).then({powerCurve(0.79), powerCurve(0.68), powerCurve(1.09)});
         const auto toSamples = [&](Rgb level) {
-            const Yuv samples = toYuv(bronze(level));
+            const Yuv samples = toYuv(olive(level));
             return Rgb{samples.y, samples.u, samples.v};
         };
-        tint = ctx.is(kAnyRgb) ? bronze : tabulateChannels(toSamples);
+        tint = ctx.is(kAnyRgb) ? olive : tabulateChannels(toSamples);
         ctx.window = Window::radius(radius);
         return lumas.prepare(ctx, radius, radius);
     }

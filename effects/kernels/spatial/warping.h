@@ -10,7 +10,7 @@ struct Warping {
     static constexpr int kRim = 1024;
     static constexpr int kUnitScale = 1 << 14;
 
-    std::array<int, kRim + 1> scales;  // of a pixel's offset from the centre, by squared distance; 1 at the rim
+    std::array<int, kRim + 1> scales;   // of a pixel's offset from the centre, by squared distance; 1 at the rim
     Buffer<int> columnTerms, rowTerms;  // a pixel's squared distance is the sum of its two
 
     ZVEResult prepare(EffectCtx& ctx);

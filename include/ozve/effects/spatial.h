@@ -33,7 +33,8 @@ typedef struct BlurParams {
     int32_t radius; /* limited to 1..32768 */
 } BlurParams;
 
-/* ZVE_EFFECT_Despeckle takes no parameters: where there is no edge, a pixel becomes the mean of its eight neighbours. */
+/* ZVE_EFFECT_Despeckle takes no parameters: where there is no edge, a pixel becomes the mean of its eight neighbours.
+ */
 
 /* ZVE_EFFECT_Focus: sharp inside a circle, and blurred sideways outside it. */
 typedef struct FocusParams {
@@ -55,7 +56,7 @@ typedef struct EmbossParams {
 } EmbossParams;
 
 /*
- * ZVE_EFFECT_Effect6D00: a relief in olive bronze. 24-bit RGB, MPF_I420 and NV21; creation refuses other formats. The
+ * ZVE_EFFECT_Effect6D00: a relief in olive green. 24-bit RGB, MPF_I420 and NV21; creation refuses other formats. The
  * last `radius` rows and columns of the image repeat those before them; on YUV, the last columns of each rectangle do.
  */
 typedef struct Effect6D00Params {
@@ -157,7 +158,7 @@ typedef struct RadialWarpParams {
 } RadialWarpParams;
 
 /*
- * The rotations turn the picture about its centre, anticlockwise for a positive angle, and enlarge it until it fills
+ * The rotations turn the picture about its centre, clockwise for a positive angle, and enlarge it until it fills
  * the frame. Alone in an instance they output the rectangle last given to ZVECalcRect (at first the whole image), and
  * read the source that it answered. The fourth byte of a 32-bit pixel turns with the picture.
  */

@@ -1,0 +1,139 @@
+#include "tests/effects/spatial/plain.h"
+
+namespace ozve::test {
+namespace {
+
+TEST(Mirror, ReflectsTheLeftHalfEvenInPlace) {
+    for (const int width : {2, 10, 511, 600}) {
+        for (const MPixelFormat format : {MPF_RGB24, MPF_NV21, MPF_I420, MPF_RGBA32, MPF_I422}) {
+            const bool isGeneric = format == MPF_RGBA32 || format == MPF_I422;
+            const Picture source = testPicture(format, width, 3);
+            const Endless at{source};
+            const Picture expected = computed(source, [&](int x, int y) {
+                if (x < width / 2 + isGeneric) return at(x, y);
+                const Rgb opposite = at(width - 1 - x, y);
+                return isGeneric || source.isRgb() ? opposite : withLuma(at(width - x, y), opposite.r);
+            });
+            Picture picture = source;
+            ASSERT_EQ(EffectInstance(ZVE_EFFECT_Mirror, {}, source).render(picture, picture), ZVE_OK);
+            EXPECT_TRUE(sameBytes(picture, expected)) << width << " in format 0x" << std::hex << format;
+        }
+    }
+}
+
+TEST(Warping, ScalesOffsetsInsideTheEllipseByAPowerOfTheirLength) {
+    for (const int mode : {0, 1}) {
+        const Picture source = testPicture(MPF_RGB24, 41, 31);
+        EXPECT_COMPUTES(ZVE_EFFECT_Warping, (WarpingParams{mode, 200}), source, [&](int x, int y) {
+            const int distance = int(std::pow(40 - 2 * x, 2) / 1600 * 1024) + int(std::pow(30 - 2 * y, 2) / 900 * 1024);
+            if (distance > 1023) return pixelAt(source, x, y);
+            const double power = std::pow(std::max(distance, 1) / 1024.0, mode ? 100 * 0.0075 : 100 * 0.003);
+            const int scale = int(mode ? 16384 * power : 16384 / power);
+            return Endless{source}((41 * 16384 - 8192 + scale * (2 * x - 40)) >> 15,
+                                   30 - ((31 * 16384 - 8192 + scale * (30 - 2 * y)) >> 15));
+        });
+    }
+}
+
+TEST(Warping, OnNv21ABlockTakesTheChromaOfItsFirstPixel) {
+    const Picture source = testPicture(MPF_NV21, 41, 31);
+    const Picture full = computed(Picture(MPF_I444, 41, 31), Endless{source});
+    const Picture warped = rendered(ZVE_EFFECT_Warping, WarpingParams{1, 70}, full);
+    EXPECT_COMPUTES(ZVE_EFFECT_Warping, (WarpingParams{1, 70}), source,
+                    [&](int x, int y) { return withLuma(pixelAt(warped, x & ~1, y & ~1), warped.at(x, y)[0]); });
+}
+
+TEST(RadialWarp, SamplesBetweenPixelsAndReportsTheFurthestMove) {
+    const Picture source = testPicture(MPF_RGB24, 60, 40);
+    const Endless at{source};
+    for (const float amount : {0.6f, -1.2f}) {
+        const double half = (amount < 0 ? -amount : float(amount * 3.14)) / 2;
+        const float p = float(5200 / std::pow(std::sin(half), 2));
+        const int d = int(std::cos(half) * (p * std::cos(half)));
+        const int q = int(p * (p - std::sqrt(double(p * p - 4 * 1600.0f * float(d)))) / 3200);
+        int furthest = 0;
+        EXPECT_COMPUTES(ZVE_EFFECT_RadialWarp, RadialWarpParams{amount}, source, [&](int x, int y) {
+            const int dx = 2 * x - 60, dy = 2 * y - 40, squared = d + dx * dx + dy * dy;
+            const int scale = amount < 0 ? q / (squared >> 9) : int(0x1p30f / p) * squared >> 21;
+            const int u = 512 * 60 + dx * scale, v = 512 * 40 + dy * scale, column = u >> 10, row = v >> 10;
+            if (u >= 0 && v >= 0) furthest = std::max({furthest, std::min(column, 59) - x, std::min(row, 39) - y});
+            const auto across = [&](int line) {
+                return at(column, line) * (1024 - (u & 1023)) + at(column + 1, line) * (u & 1023);
+            };
+            return (across(row) * (1024 - (v & 1023)) + across(row + 1) * (v & 1023)) >> 20;
+        });
+        EXPECT_EQ(windowOf(ZVE_EFFECT_RadialWarp, RadialWarpParams{amount}, source).marginRows, furthest + 1);
+    }
+}
+
+TEST(RadialWarp, ASlightAmountMovesAlmostNothing) {
+    const Picture ramp = computed(Picture(MPF_RGB24, 60, 40), [](int x, int y) { return Rgb{x, y, 9}; });
+    for (const float amount : {0.0f, 1e-30f, 1e-4f, -1e-4f, -1e-12f}) {
+        const Picture result = rendered(ZVE_EFFECT_RadialWarp, RadialWarpParams{amount}, ramp);
+        const Rgb moved = pixelAt(result, 55, 5) - pixelAt(ramp, 55, 5);
+        EXPECT_LE(std::max(largest(moved), -smallest(moved)), 1) << amount;
+    }
+    rendered(ZVE_EFFECT_RadialWarp, RadialWarpParams{-3.14159f}, ramp);  // its divisor reaches 0 at the centre
+    EXPECT_EQ(EffectInstance(ZVE_EFFECT_RadialWarp, RadialWarpParams{NAN}, ramp).created(), ZVE_ERR_INVALID);
+}
+
+TEST(Rotations, SampleTheTurnedAndEnlargedSource) {
+    const double radians = 25 * 3.1415926 / 180.0;
+    const double zoom = std::cos(radians) + 41.0 / 30 * std::sin(radians);
+    const auto sine = [&](int offset) { return int(offset * std::sin(-radians) * 65536 / zoom); };
+    const auto cosine = [&](int offset) { return int(offset * std::cos(radians) * 65536 / zoom); };
+    for (const MPixelFormat format : {MPF_BGR24, MPF_RGBA32, MPF_NV21, MPF_I420, MPF_RGB565}) {
+        const Picture source = testPicture(format, 41, 30);
+        const Endless at{source};
+        for (const int interpolation : {0, 1}) {
+            const auto turned = [&](int x, int y) {
+                const int u = cosine(x - 20) - sine(y - 15), v = sine(x - 20) + cosine(y - 15);
+                const int column = 20 + (u >> 16), row = 15 + (v >> 16);
+                const auto mix = [](Rgb a, Rgb b, int f) {
+                    return (a * (65536 - (f & 65535)) + b * (f & 65535)) >> 16;
+                };
+                const auto down = [&](int i) { return mix(at(i, row), at(i, row + 1), v); };
+                const Rgb mixed = interpolation ? mix(down(column), down(column + 1), u) : at(column, row);
+                return format == MPF_NV21 ? withLuma(at(column, row), mixed.r) : mixed;
+            };
+            EXPECT_COMPUTES(ZVE_EFFECT_Straighten, (StraightenParams{25, interpolation}), source, turned);
+            if (format == MPF_I420 || format == MPF_RGB565) continue;
+            EXPECT_COMPUTES(ZVE_EFFECT_RotateFill, (RotateFillParams{radians, interpolation}), source, turned);
+        }
+    }
+}
+
+TEST(Rotations, TurnTheFourthByteAndRefuseAnAngleThatIsNoNumber) {
+    const Picture source = testPicture(MPF_BGRA32, 9, 9);
+    for (int i = 0; i < 81; ++i) {
+        source.fourthByte(i % 9, i / 9) = uint8_t(source.at(i % 9, i / 9)[0]);
+    }
+    const Picture nearest = rendered(ZVE_EFFECT_RotateFill, RotateFillParams{2, 0}, source);
+    const Picture bilinear = rendered(ZVE_EFFECT_RotateFill, RotateFillParams{2, 1}, source);
+    for (int i = 0; i < 81; ++i) {
+        EXPECT_EQ(nearest.fourthByte(i % 9, i / 9), nearest.at(i % 9, i / 9)[0]);
+        EXPECT_EQ(bilinear.fourthByte(i % 9, i / 9), nearest.at(i % 9, i / 9)[0]);
+    }
+    EXPECT_EQ(EffectInstance(ZVE_EFFECT_RotateFill, RotateFillParams{INFINITY}, source).created(), ZVE_ERR_INVALID);
+}
+
+TEST(Rotations, AskForTheBoxAroundTheirCorners) {
+    const struct {
+        int degrees;
+        MRect output, source;
+    } cases[] = {{0, {10, 20, 50, 60}, {8, 18, 51, 61}},
+                 {0, {0, 0, 100, 100}, {0, 0, 100, 100}},
+                 {0, {30, 40, 30, 90}, {28, 38, 32, 42}},
+                 {90, {50, 50, 71, 61}, {48, 28, 61, 52}}};
+    for (const auto& c : cases) {
+        const EffectInstance instance(ZVE_EFFECT_Straighten, StraightenParams{c.degrees, 0},
+                                      Picture(MPF_RGB24, 100, 100));
+        MRect output = c.output, source{};
+        ASSERT_EQ(ZVECalcRect(instance.handle(), &output, &source), ZVE_OK);
+        EXPECT_EQ(output, c.output);
+        EXPECT_EQ(source, c.source);
+    }
+}
+
+}  // namespace
+}  // namespace ozve::test
