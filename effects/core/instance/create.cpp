@@ -62,6 +62,7 @@ void ComposeWorkLUT(EffectCtx& earlier, const EffectCtx& later) {
 }
 
 ZVEResult makeSteps(Instance& instance, const Images& images, const ZVEEffectList& list) {
+    bool mergesLayer = false;
     for (const ZVEEffectEntry& entry : std::span(list.entries, list.count)) {
         Owned<Step> step;
         ZVE_TRY(makeStep(images, list, entry, step));
@@ -69,14 +70,16 @@ ZVEResult makeSteps(Instance& instance, const Images& images, const ZVEEffectLis
             ComposeWorkLUT(instance.last->ctx, step->ctx);
             continue;
         }
-        instance.hasLayer |= step->ctx.hasLayer;
-        instance.hasMask |= step->ctx.hasMask;
         instance.clipsToLayerAndMask |= step->ctx.mergeFillActive;
+        mergesLayer |= step->ctx.mergeFillActive && step->ctx.hasLayer;
 
         Owned<Step>& end = instance.last ? instance.last->next : instance.first;
         end = std::move(step);
         instance.last = end.get();
     }
+    // Where there are merges they alone decide: a fill colour is not clipped to a layer that nothing reads.
+    instance.hasLayer = instance.clipsToLayerAndMask ? mergesLayer : images.hasLayer;
+    instance.hasMask = images.hasMask;
     return ZVE_OK;
 }
 
