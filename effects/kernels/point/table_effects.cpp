@@ -1,11 +1,14 @@
 // The effects that are nothing but a lookup. They differ only in how the tables are made, so that a chain can fold
 // them.
-#include "effects/kernels/point/family.h"
+#include "effects/kernels/point/basic_effect.h"
 #include "effects/setup/tables/linear_light.h"
-#include "filters/toolkit/look.h"
 
 namespace ozve::point {
 namespace {
+
+static_assert(sizeof(BrightnessContrastLutParams) == 8 && sizeof(ChannelPercentLutParams) == 12);
+static_assert(sizeof(ChannelGainOffsetLutParams) == 48 && sizeof(CurveLut4600Params) == 48);
+static_assert(sizeof(CurveLut2D00Params) == 4);
 
 LookupTables shared(const Lut& table) { return {ChannelTables::all(table), false}; }
 LookupTables separate(const Lut& red, const Lut& green, const Lut& blue) { return {{red, green, blue}, true}; }
@@ -104,8 +107,6 @@ constexpr Effect tableRow(EffectId id, Layouts accepts, ParamShape params = {},
                           Route route = {kTrueColour, lookUpColours}) {
     return {id, params, accepts, setUp<kBuild>, {route}, lookUpSamples};
 }
-
-constexpr Layouts kRgbOrGrey = kAnyRgb | kGrey;
 
 }  // namespace
 

@@ -1,4 +1,11 @@
-/* The basic effects that change each pixel on its own: tables, tints, colour splashes, dark corners. */
+/*
+ * The basic effects that change each pixel on its own: tables, tints, colour splashes, dark corners.
+ *
+ * All may run in place, and none takes packed 4:2:2. "Any format" is RGB, grey, and planar and semi-planar YUV;
+ * "true colour" is MPF_RGB24, MPF_BGR24, MPF_RGBA32 and MPF_BGRA32. Another format than those named gives
+ * ZVE_ERR_UNSUPPORTED, at creation or else when it is processed. Where pixels share their chroma, a rectangle that is
+ * processed in place should not cut through a block.
+ */
 #ifndef OZVE_EFFECTS_POINT_H
 #define OZVE_EFFECTS_POINT_H
 
@@ -7,8 +14,8 @@
 ZVE_BEGIN_DECLS
 
 /*
- * Table effects. Each puts every channel through a table, on any RGB format, and may run in place. Neighbours in a
- * chain are folded into one table (see ZVEIsSupEffMerge). These take no parameters:
+ * Table effects. Each puts every channel through a table, on any RGB format. Neighbours in a chain are
+ * folded into one table (see ZVEIsSupEffMerge). These take no parameters:
  *
  *   ZVE_EFFECT_NegativeLut    the negative; also on grey and on planar and semi-planar YUV
  *   ZVE_EFFECT_SolarizeLut    the brighter half of the range inverted; also on grey
@@ -46,6 +53,190 @@ typedef struct ChannelPercentLutParams {
 typedef struct CurveLut2D00Params {
     int32_t levels; /* limited to 2..10 */
 } CurveLut2D00Params;
+
+/*
+ * The other effects without parameters:
+ *
+ *   ZVE_EFFECT_Gray                 black and white; any format
+ *   ZVE_EFFECT_GrayNegative         its negative; any format
+ *   ZVE_EFFECT_MoonLight            a darkened monochrome in cold blue; any format
+ *   ZVE_EFFECT_OldPhoto             a faded sepia print; any format but grey
+ *   ZVE_EFFECT_FireLight            brightness as heat, from black through red and yellow to white; RGB
+ *   ZVE_EFFECT_TonedMonochrome      dark green with contour lines; RGB, whose order matters; other formats are copied
+ *   ZVE_EFFECT_HueSaturation_Fixed  half as much saturation again; RGB
+ *   ZVE_EFFECT_HueSaturationClamp   a warm fade; RGB
+ *   ZVE_EFFECT_LumaHueSaturation    a cold blue negative; RGB
+ *   ZVE_EFFECT_Dither               a coarse ordered dither; RGB and grey
+ *   ZVE_EFFECT_Glow                 brighter in the middle and dimmer in the corners; any format
+ *   ZVE_EFFECT_GradientLightenLook  muted, with a red light leak at the lower left; true colour, NV21 and MPF_I420
+ *   ZVE_EFFECT_GradientBlendLook    bright and warm, with slanting bands of peach; 24-bit RGB, NV21 and MPF_I420
+ *   ZVE_EFFECT_Effect1500, ZVE_EFFECT_Effect2300, ZVE_EFFECT_Effect2400
+ *                                   a copy; any format. The last has a margin of one pixel, like a 3 x 3 filter.
+ */
+
+/*
+ * ZVE_EFFECT_MergeFillColor_Layer blends the layer of ZVEMerge over the picture, and ZVE_EFFECT_MergeFillColor a
+ * colour; any format. Under a mask the blend is whole at 0 and absent at 255. Even the full strength leaves about a
+ * hundredth of the picture. A layer is needed by the first, and ignored by the second.
+ */
+typedef struct MergeFillColorParams {
+    uint32_t strength;        /* in percent, limited to 1..100 */
+    uint8_t red, green, blue; /* the colour, for every format */
+    uint8_t unused;
+} MergeFillColorParams;
+
+/* ZVE_EFFECT_HueSaturation: RGB. Greys never change. */
+typedef struct HueSaturationParams {
+    int32_t hue;        /* degrees to turn by, limited to -180..180 */
+    int32_t saturation; /* limited to -100..100; -100 leaves the grey of the brightest channel */
+} HueSaturationParams;
+
+/*
+ * ZVE_EFFECT_Noise: any format. Every instance starts with the same sequence of noise, which runs on from call to
+ * call, so the result depends on the rectangles and their order.
+ */
+typedef struct NoiseParams {
+    int32_t amount; /* limited to 1..32; a sample moves by up to four times as much */
+} NoiseParams;
+
+/* ZVE_EFFECT_Spotlight: dims the picture and lights a disc of it; RGB and grey. */
+typedef struct SpotlightParams {
+    int32_t radius; /* in pixels, limited to 1..46340 */
+    int32_t x, y;   /* the centre, limited to the image */
+} SpotlightParams;
+
+/* ZVE_EFFECT_FocalWhiteBlack: colour within half the radius, fading to black and white by the whole of it; RGB. */
+typedef struct FocalWhiteBlackParams {
+    int32_t radius; /* in pixels, limited to 1..46340 */
+    int32_t x, y;   /* the centre, limited to the image */
+} FocalWhiteBlackParams;
+
+/*
+ * ZVE_EFFECT_Surface and ZVE_EFFECT_Surface2: the picture as if printed on a textured surface; any format.
+ *
+ * The texture, like the pattern of PatternThresholdParams, is tiled from the image's top-left corner. It is MPF_GREY8
+ * in either BT.601 range, and not empty (else ZVE_ERR_INVALID), and its pixels must outlive the instance.
+ */
+typedef struct SurfaceParams {
+    MBitmap texture; /* brightens above 128, and darkens below */
+    uint32_t shift;  /* 0 for the whole relief, 1 for half, 2 or more for a quarter */
+} SurfaceParams;
+
+/* ZVE_EFFECT_3DGrid: square tiles with bevelled edges; any format. */
+typedef struct Grid3DParams {
+    int32_t cell; /* the side of a tile in pixels, at least 2 */
+} Grid3DParams;
+
+/* ZVE_EFFECT_AutoExposure: scales the exposure in linear light, sparing the highlights; RGB. */
+typedef struct AutoExposureParams {
+    int32_t exposure; /* in 256ths, limited to 0..512 */
+    int32_t unused[11];
+} AutoExposureParams;
+
+/* ZVE_EFFECT_HighlightShadow: a tone curve; any format. Each slider is limited to -100..100, and brightens above 0. */
+typedef struct HighlightShadowParams {
+    int32_t whites;     /* the upper half of the range alone */
+    int32_t highlights; /* the whole curve, the upper half most */
+    int32_t shadows;    /* the whole curve, the lower half most */
+    int32_t blacks;     /* the lower half alone */
+} HighlightShadowParams;
+
+/* The light that a picture was taken in. */
+enum {
+    ZVE_LIGHT_NEUTRAL = 0,     /* 5000 K, tint 10: no correction */
+    ZVE_LIGHT_MEASURED = 1,    /* as the block says */
+    ZVE_LIGHT_DAYLIGHT = 2,    /* 5500 K, tint 10 */
+    ZVE_LIGHT_CLOUDY = 3,      /* 6500 K, tint 10 */
+    ZVE_LIGHT_SHADE = 4,       /* 7500 K, tint 10 */
+    ZVE_LIGHT_TUNGSTEN = 5,    /* 2850 K, tint 0 */
+    ZVE_LIGHT_FLUORESCENT = 6, /* 3800 K, tint 21 */
+    ZVE_LIGHT_FLASH = 7,       /* 5500 K, tint 0 */
+    ZVE_LIGHT_CUSTOM = 8       /* as the block says */
+};
+
+/* ZVE_EFFECT_WhiteBalance: takes the cast of a light out of the picture; RGB. */
+typedef struct WhiteBalanceParams {
+    int32_t preset;      /* a ZVE_LIGHT_ value, else ZVE_ERR_INVALID */
+    int32_t temperature; /* in kelvin, limited to 2000..12000 */
+    int32_t tint;        /* limited to -150..150 */
+} WhiteBalanceParams;
+
+/* ZVE_EFFECT_DynamicLighting: scales each pixel so that its brightest channel follows a curve; RGB. */
+typedef struct DynamicLightingParams {
+    int32_t unused[2];
+    uint8_t curve[256];
+} DynamicLightingParams;
+
+/* ZVE_EFFECT_ChannelStretch: more contrast, with a yellow cast; true colour, NV21 and MPF_I420. */
+typedef struct ChannelStretchParams {
+    int32_t amount; /* limited to 0..80 */
+} ChannelStretchParams;
+
+/* ZVE_EFFECT_GammaCurve: MPF_BGR24 and MPF_RGB565. */
+typedef struct GammaCurveParams {
+    int32_t strength; /* at least -99; the gamma is 1 + strength / 100 */
+} GammaCurveParams;
+
+/* ZVE_EFFECT_ChannelLut7600: raises each channel by a percentage; true colour. From -100 down a channel is black. */
+typedef struct ChannelLut7600Params {
+    int32_t red, green, blue;
+} ChannelLut7600Params;
+
+/*
+ * ZVE_EFFECT_PatternThreshold: white where the picture is brighter than a pattern, and black elsewhere; grey and
+ * 24-bit RGB, whose third byte is weighed as red in either order.
+ */
+typedef struct PatternThresholdParams {
+    MBitmap pattern; /* as the texture of SurfaceParams */
+    int32_t level;   /* the pattern's scale, limited to -10..10: a tenth at -10, its own at 0, ten times at 10 */
+} PatternThresholdParams;
+
+enum {
+    ZVE_DARK_CORNER_WARM = 0,          /* warm and contrasty */
+    ZVE_DARK_CORNER_COOL = 1,          /* cool and washed out */
+    ZVE_DARK_CORNER_PLAIN = 2,         /* the corners alone: on RGB by a fixed mask, and not by the ellipse */
+    ZVE_DARK_CORNER_CROSS_PROCESS = 3, /* this and the next have gentler corners, and none if a radius is 0 */
+    ZVE_DARK_CORNER_FADED_FILM = 4
+};
+
+/*
+ * ZVE_EFFECT_LomoDarkCorner: a toy camera's colours and dark corners; true colour, NV21 and MPF_I420. Any other
+ * format, or an unknown mode, is copied.
+ */
+typedef struct LomoDarkCornerParams {
+    int32_t mode;             /* a ZVE_DARK_CORNER_ value */
+    int32_t x, y;             /* the centre of an ellipse */
+    int32_t radiusX, radiusY; /* darkening begins at 0.7 of them; in the first three modes 0 counts as 1 */
+    int32_t strength;         /* of the mask, in percent: the low byte, limited to 100 */
+} LomoDarkCornerParams;
+
+/*
+ * The colour splashes keep the colours near those of a list, and turn the rest grey; 24-bit RGB and NV21. A tolerance
+ * keeps hues within 10 + tolerance / 2 degrees, fading over the outer half of that.
+ *
+ * The list is read at creation only. A count outside 0..ZVE_MAX_SPLASH_COLORS, or colours that are counted but null,
+ * give ZVE_ERR_INVALID.
+ */
+#define ZVE_MAX_SPLASH_COLORS 65536
+
+/* ZVE_EFFECT_ColorSplash: the saturation must be near as well. */
+typedef struct ColorSplashParams {
+    const uint8_t* colors; /* red, green, blue for each */
+    int32_t count;
+    int32_t tolerance;
+} ColorSplashParams;
+
+typedef struct ColorSplashEntry {
+    uint8_t red, green, blue;
+    uint8_t unused;
+    int32_t tolerance;
+} ColorSplashEntry;
+
+/* ZVE_EFFECT_ColorSplashByHue: the hue alone counts, with a tolerance for each colour. */
+typedef struct ColorSplashByHueParams {
+    const ColorSplashEntry* colors;
+    int32_t count;
+} ColorSplashByHueParams;
 
 ZVE_END_DECLS
 

@@ -1,0 +1,158 @@
+#include "tests/effects/point/point_fixtures.h"
+
+namespace ozve::test {
+namespace {
+
+// A layer or a mask, and where its top-left pixel lies in the image.
+struct Placed {
+    Picture picture;
+    int x = 0, y = 0;
+
+    // Rebased, as the corner of the call's rectangle need not lie in it. Offsets on subsampled formats are even.
+    PlaneSet planesUnder(int left, int top) const {
+        PlaneSet planes = picture.planesAt();
+        const PlaneSet further = picture.planesAt(2, 2), below = picture.planesAt(0, 2);
+        for (int p = 0; p < 3 && planes.plane[p]; ++p) {
+            const int64_t twoColumns = further.plane[p] - below.plane[p], twoRows = below.plane[p] - planes.plane[p];
+            planes.plane[p] = rebase(planes.plane[p], (left - x) * twoColumns / 2 + (top - y) * twoRows / 2);
+        }
+        return planes;
+    }
+};
+
+class Merge {
+public:
+    Merge(const std::vector<EffectInstance::Entry>& chain, const Picture& like, const Placed* layer, const Placed* mask)
+        : layer_(layer), mask_(mask) {
+        std::vector<ZVEEffectEntry> entries;
+        for (const auto& [id, params] : chain) {
+            entries.push_back({id, params.bytes.data(), uint32_t(params.bytes.size())});
+        }
+        const ZVEEffectList list{entries.data(), uint32_t(entries.size())};
+        EXPECT_EQ(ZVECreateMerge(&like.bitmap(), &like.bitmap(), layer ? &layer->picture.bitmap() : nullptr,
+                                 mask ? &mask->picture.bitmap() : nullptr, &list, &handle_),
+                  ZVE_OK);
+    }
+    Merge(const Merge&) = delete;
+    ~Merge() { (void)ZVEDestroyMerge(handle_); }
+
+    // Gives the rectangle that was written.
+    MRect run(Picture& dst, const Picture& src, const MRect& rect) const {
+        const PlaneSet to = dst.planesAt(rect.left, rect.top), from = src.planesAt(rect.left, rect.top);
+        const auto under = [&](const Placed* placed) {
+            return placed ? placed->planesUnder(rect.left, rect.top) : PlaneSet{};
+        };
+        const PlaneSet layer = under(layer_), mask = under(mask_);
+        MergeRect band{rect.left,
+                       rect.top,
+                       rect.right,
+                       rect.bottom,
+                       layer_ ? layer_->x : 0,
+                       layer_ ? layer_->y : 0,
+                       mask_ ? mask_->x : 0,
+                       mask_ ? mask_->y : 0};
+        EXPECT_EQ(ZVEMerge(handle_, &to, &from, layer_ ? &layer : nullptr, mask_ ? &mask : nullptr, &band), ZVE_OK);
+        return {band.left, band.top, band.right, band.bottom};
+    }
+
+private:
+    const Placed* layer_;
+    const Placed* mask_;
+    EffectHandle handle_ = nullptr;
+};
+
+constexpr MergeFillColorParams kStrength{70};
+
+// The masked blend over `rect`. Pixels are set in order, so the last of a block gives it its chroma.
+Picture plainMerge(const Picture& source, const Placed& layer, const Placed& mask, const MRect& rect) {
+    Picture result = source;
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
+            const int weight = 70 * 81 * (255 - pixelAt(mask.picture, x - mask.x, y - mask.y).r);
+            const Rgb from = pixelAt(source, x, y);
+            const Rgb p = from + ((pixelAt(layer.picture, x - layer.x, y - layer.y) - from) * weight >> 21);
+            result.set(x, y, {p.r, p.g, p.b});
+        }
+    }
+    return result;
+}
+
+TEST(MergeFillColor, GivesTheWorkedValues) {
+    const auto filled = [](MergeFillColorParams params, Rgb samples, MPixelFormat format) {
+        return effectOn(ZVE_EFFECT_MergeFillColor, params, samples, format);
+    };
+    EXPECT_EQ(filled({UINT32_MAX, 255, 100, 0}, grey(0), MPF_BGR24), (Rgb{252, 98, 0}));
+    EXPECT_EQ(filled({0, 255, 0, 0}, grey(1), MPF_RGBA32), (Rgb{3, 0, 0}));
+    EXPECT_EQ(filled({100, 255, 0, 0}, {255, 255, 0}, MPF_NV21), (Rgb{78, 86, 252})) << "towards (76, 85, 255)";
+    EXPECT_EQ(filled({100, 255, 255, 7}, grey(0), MPF_RGB565), (Rgb{30 << 3, 62 << 2, 0})) << "field by field";
+}
+
+TEST(MergeFillColor, TakesAMaskAndIgnoresALayer) {
+    const Picture source = flatPicture(MPF_RGB24, 6, 4, grey(0));
+    const Placed layer{blankPicture(MPF_RGB24, 3, 3)};
+    const Placed mask{mapped(blankPicture(MPF_GREY8, 4, 3), [](Rgb, int x, int) { return grey(85 * x); }), 1, 1};
+    Picture result = source;
+    const Merge merge({{ZVE_EFFECT_MergeFillColor, MergeFillColorParams{100, 255, 255, 255}}}, source, &layer, &mask);
+    EXPECT_EQ(merge.run(result, source, source.bounds()), (MRect{1, 1, 5, 4}));
+    for (const auto& [x, level] : {std::pair{0, 0}, {1, 251}, {2, 167}, {4, 0}}) {
+        EXPECT_EQ(pixelAt(result, x, 3), grey(level)) << x;
+    }
+}
+
+TEST(MergeLayer, BlendsWhereLayerAndMaskOverlapWholeOrInBands) {
+    for (const MPixelFormat format : {MPF_RGB24, MPF_BGRA32, MPF_NV21, MPF_NV12, MPF_I420, MPF_GREY8}) {
+        SCOPED_TRACE(format);
+        const Picture source = testPicture(format, 300, 30);
+        const Placed layer{testPicture(format, 280, 22, 3), 8, -4};
+        const Placed mask{testPicture(MPF_GREY8, 310, 25, 1, Guard::Before), -3, 6};
+        const MRect overlap{8, 6, 288, 18};
+        const Picture expected = plainMerge(source, layer, mask, overlap);
+        const Merge merge({{ZVE_EFFECT_MergeFillColor_Layer, kStrength}}, source, &layer, &mask);
+
+        Picture whole = source, inPlace = source;
+        EXPECT_EQ(merge.run(whole, source, source.bounds()), overlap);
+        EXPECT_TRUE(sameBytes(whole, expected));
+        for (const MRect& band : {MRect{2, 0, 300, 4}, {2, 4, 300, 10}, {2, 10, 300, 30}}) {
+            merge.run(inPlace, inPlace, band);
+        }
+        EXPECT_TRUE(sameBytes(inPlace, expected));
+    }
+}
+
+TEST(MergeLayer, InAChainEqualsItsStepsInTurn) {
+    const Picture source = testPicture(MPF_RGB24, 50, 60);
+    const Placed layer{testPicture(MPF_RGB24, 31, 45), 5, 7};
+    const Placed mask{testPicture(MPF_GREY8, 50, 60)};
+    const MRect overlap{5, 7, 36, 52};
+    const EffectInstance::Entry blend{ZVE_EFFECT_MergeFillColor_Layer, kStrength};
+
+    Picture result = source;
+    EXPECT_EQ(Merge({{ZVE_EFFECT_OldPhoto, {}}, blend, {ZVE_EFFECT_NegativeLut, {}}}, source, &layer, &mask)
+                  .run(result, source, source.bounds()),
+              overlap);
+    const Picture merged = plainMerge(rendered(ZVE_EFFECT_OldPhoto, {}, source), layer, mask, overlap);
+    EXPECT_TRUE(samePixels(result, rendered(ZVE_EFFECT_NegativeLut, {}, merged), overlap));
+
+    // Behind a step with margins, the layer must still lie under the same pixels.
+    const Placed cover{testPicture(MPF_RGB24, 60, 70), -3, -5};
+    Merge({{ZVE_EFFECT_Despeckle, {}}, blend}, source, &cover, &mask).run(result, source, source.bounds());
+    EXPECT_TRUE(
+        samePixels(result, plainMerge(rendered(ZVE_EFFECT_Despeckle, {}, source), cover, mask, source.bounds())));
+}
+
+TEST(MergeLayer, InAChainAFillColourStillIgnoresTheLayer) {
+    const Picture source = testPicture(MPF_RGB24, 9, 9);
+    const Placed layer{blankPicture(MPF_RGB24, 3, 3)};
+    Picture result = source;
+    const Merge merge({{ZVE_EFFECT_MergeFillColor, kStrength}, {ZVE_EFFECT_Gray, {}}}, source, &layer, nullptr);
+    EXPECT_EQ(merge.run(result, source, source.bounds()), source.bounds());
+}
+
+TEST(MergeLayer, CannotRunWithoutALayer) {
+    Picture picture = blankPicture(MPF_RGB24, 4, 4);
+    EXPECT_EQ(EffectInstance(ZVE_EFFECT_MergeFillColor_Layer, kStrength, picture).render(picture, picture),
+              ZVE_ERR_INVALID);
+}
+
+}  // namespace
+}  // namespace ozve::test
