@@ -7,6 +7,8 @@
 #include "filters/toolkit/stages/keep_luma.h"
 #include "filters/toolkit/stages/noise.h"
 #include "filters/toolkit/stages/reciprocals.h"
+#include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "platform/owned.h"
 #include "tests/support/effect_fixtures.h"
 #include "tests/toolkit/plain_stages.h"
@@ -113,6 +115,20 @@ TEST(HueTurn, MatchesItsDefinition) {
     for (const int degrees : {0, 5, 10, 180, 350}) {
         expectSame(HueTurn{degrees}, [&](Rgb pixel) { return plain::hueTurn(pixel, degrees); });
     }
+}
+
+TEST(Saturation, ARunGivesWhatItsPixelsDo) {
+    for (const int amount : {1, 276, 960}) {
+        expectSame(SaturationPush{amount}, [=](Rgb pixel) { return pushSaturation(pixel, amount); });
+    }
+    for (const int degrees : {-359, -7, 3, 180}) {
+        expectSame(ExactHueTurn{degrees}, [=](Rgb pixel) { return turnHueExactly(pixel, degrees); });
+    }
+    const auto anyAmount = [](int hue) { return hue * 331 % 1985 - 1024; };
+    expectSame([&](PixelRun& run) { AmountByHue(anyAmount).saturate(run); },
+               [&](Rgb pixel) { return changeSaturation(pixel, anyAmount(hueInDegrees(pixel))); });
+    expectSame([](PixelRun& run) { AmountByHue([](int hue) { return 2 * hue; }).darken(run); },
+               [](Rgb pixel) { return pixel - ((pixel - grey(smallest(pixel))) * 2 * hueInDegrees(pixel) >> 10); });
 }
 
 TEST(ChannelMixer, LosesALevelAtFullWeight) {
