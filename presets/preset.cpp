@@ -10,10 +10,13 @@ namespace ozve::presets {
 
 ParamBlock withSecondPicture(int width, int height, MPixelFormat format) {
     const auto sky = std::make_shared<Picture>(format, width, height);
-    sky->paint([=](int x, int y) {
-        const double across = double(x) / width, down = double(y) / height;
-        const double ridge = 0.72 + 0.07 * std::sin(7 * across) + 0.025 * std::sin(23 * across + 1);
-        if (down > ridge) return Picture::Samples{24, 30, int(110 - 70 * down)};
+    std::vector<double> ridge(width);
+    for (int x = 0; x < width; ++x) {
+        ridge[x] = 0.72 + 0.07 * std::sin(7.0 * x / width) + 0.025 * std::sin(23.0 * x / width + 1);
+    }
+    sky->paint([&](int x, int y) {
+        const double down = double(y) / height;
+        if (down > ridge[x]) return Picture::Samples{24, 30, int(110 - 70 * down)};
         return Picture::Samples{int(30 + 270 * down), int(50 + 130 * down), int(130 - 70 * down)};
     });
     return {FilterParamBlock{.intensity = 100, .overlay = &sky->bitmap()}, {sky}};
