@@ -1,13 +1,13 @@
 // A toy camera's picture: one of five colour treatments, and dark corners.
 #include "effects/kernels/point/basic_effect.h"
 #include "effects/kernels/point/dark_corner_curves.h"
-#include "effects/kernels/point/run_levels.h"
 #include "effects/kernels/point/yuv_variants.h"
 #include "effects/setup/tables/spline.h"
 #include "effects/setup/tables/vignette.h"
 #include "filters/toolkit/blends.h"
 #include "filters/toolkit/colour_space.h"
 #include "filters/toolkit/sampler.h"
+#include "filters/toolkit/stages/lanes.h"
 #include "resources/embedded/basic.h"
 
 namespace ozve::point {
@@ -17,28 +17,33 @@ static_assert(sizeof(LomoDarkCornerParams) == 24);
 
 // Halves the saturation of the HSL model. Of channels that tie, blue counts as the extreme before green, and green
 // before red.
+LanePixels halfSaturated(const LanePixels& p, Lanes perRoom, Lanes perSpread) {
+    const Lanes high = p.high(), low = p.low(), light = (high + low) >> 1;
+    const Lanes halfSaturation = unsignedShift(wrappingProduct(high - low, perRoom), 9);
+    const Lanes chroma = halfSaturation * lesser(2 * light, 511 - 2 * light);
+    const Lanes along = unsignedShift(wrappingProduct(p.r + p.g + p.b - high - 2 * low, perSpread), 6);
+
+    const Lanes newLow = light + (-chroma >> 9), newHigh = light + (chroma >> 9);
+    const Lanes newMiddle = newLow + (multiplyHigh(along, chroma) >> 2);
+    const auto channel = [&](Lanes level, Lanes isFirst) {
+        return (isFirst & (level == high)) ? newHigh : (isFirst & (level == low)) ? newLow : newMiddle;
+    };
+    return {channel(p.r, (p.r != p.g) & (p.r != p.b)), channel(p.g, p.g != p.b), channel(p.b, splat(-1))};
+}
+
 void halveSaturation(PixelRun& run) {
-    static constexpr auto kReciprocals = tableOf<int>([](int k) { return 65536 / (k + 1); });
-    const auto roomOf = [](Rgb p) { return std::min(largest(p) + smallest(p), 511 - largest(p) - smallest(p)); };
-    const LevelsOfRun perRoom = LevelsOfRun(run, roomOf).through(kReciprocals);
-    const LevelsOfRun perSpread =
-        LevelsOfRun(run, [](Rgb p) { return largest(p) - smallest(p); }).through(kReciprocals);
-
-    run.apply([&](Rgb p, int x) {
-        const int high = largest(p), low = smallest(p), light = lightness(p);
-        const int halfSaturation = std::min((high - low) * perRoom[x] >> 8, 255) >> 1;
-        const int chroma = halfSaturation * std::min(2 * light, 511 - 2 * light);
-        const int newLow = std::max((512 * light - chroma) >> 9, 0);
-        const int newHigh = (512 * light + chroma) >> 9;
-        const int newMiddle = newLow + ((perSpread[x] * (middle(p) - low) >> 6) * chroma >> 18);
-
-        const auto channel = [=](int level, int highBefore, int lowBefore) {
-            const int unlessHighest = (level == low) & (lowBefore != low) ? newLow : newMiddle;
-            return (level == high) & (highBefore != high) ? newHigh : unlessHighest;
-        };
-        return clampBytes(
-            {channel(p.r, std::max(p.g, p.b), std::min(p.g, p.b)), channel(p.g, p.b, p.b), channel(p.b, -1, -1)});
+    // Entry 0 does not fit, and is only ever multiplied by 0.
+    static constexpr auto kReciprocals = tableOf<uint16_t>([](int k) { return 65536 / (k + 1); });
+    const LaneRun pixels(run);
+    LaneRow perRoom, perSpread;
+    pixels.forEach([&](int i) {
+        const Lanes high = pixels.at(i).high(), low = pixels.at(i).low();
+        perRoom.set(i, lesser(high + low, 511 - high - low));
+        perSpread.set(i, high - low);
     });
+    perRoom.lookUp(pixels.count(), kReciprocals);
+    perSpread.lookUp(pixels.count(), kReciprocals);
+    pixels.forEach([&](int i) { pixels.set(i, halfSaturated(pixels.at(i), perRoom.at(i), perSpread.at(i))); });
 }
 
 // Cool and washed out.

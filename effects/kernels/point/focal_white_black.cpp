@@ -18,8 +18,10 @@ ZVEResult FocalWhiteBlack::prepare(const EffectCtx& ctx) {
 ZVEResult FocalWhiteBlack::generic(const Band& band) const {
     return forEachPixel(band, [circle = circle, slope = slope](Rgb p, int x, int y) {
         const int distance = circle.squaredDistance(x, y), outer = circle.radiusSquared;
-        const int between = (std::min(distance, outer) * slope >> 10) - kThird;
-        return pullToBrightest(p, distance > outer ? 65536 : distance < outer / 4 ? 0 : between);
+        const int ramp = (std::min(distance, outer) * slope >> 10) - kThird;
+        const int within =
+            ramp & -int{distance >= outer / 4};  // a second choice would keep the loop from being vectorised
+        return pullToBrightest(p, distance > outer ? 65536 : within);
     });
 }
 

@@ -29,6 +29,9 @@ constexpr Rgb strawAt(int luma) {
     return {255, (68 * blue + 244736) >> 10, blue};
 }
 
+// The product fits 16 bits, and saying so doubles the pixels in a vector.
+constexpr int share(int level, int weight) { return uint16_t(level * weight) >> 8; }
+
 // Mixes a colour that depends on the luma into the picture, by a weight in 256ths.
 struct Toning {
     int weight;
@@ -40,7 +43,8 @@ struct Toning {
 
     void apply(PixelRun& run, const LevelsOfRun& lumas) const {
         const LevelsOfRun tints = lumas.through(shares);
-        run.apply([&, kept = 256 - weight](Rgb p, int x) { return tints.colourAt(x).rgb + (p * kept >> 8); });
+        run.apply(
+            [&, kept = 256 - weight](Rgb p, int x) { return tints.colourAt(x).rgb + perChannel(share, p, kept); });
     }
 };
 
@@ -89,7 +93,7 @@ struct GradientLightenLook {
         const LevelsOfRun lights(run, [&](Rgb, int x) { return leak[(ofRow + 234 * x) >> 8]; });
         run.apply([&](Rgb p, int x) {
             const auto lighten = [](int light, int level, int kept) {
-                return std::max(light + (kept * level >> 8), level);
+                return std::max(light + share(level, kept), level);
             };
             return perChannel(lighten, lights.colourAt(x).rgb, p, lights.colourAt(x).alpha);
         });

@@ -1,48 +1,41 @@
 #include "effects/kernels/point/hue_saturation.h"
 
 #include "effects/kernels/point/basic_effect.h"
-#include "effects/kernels/point/run_levels.h"
 #include "filters/toolkit/blends.h"
 #include "filters/toolkit/colour_space.h"
+#include "filters/toolkit/stages/lanes.h"
 
 namespace ozve::point {
 namespace {
 
 static_assert(sizeof(HueSaturationParams) == 8);
 
-constexpr int kSector = HueSaturation::kSector;
-
 // Of channels that tie for the largest, red counts before green and green before blue.
-int hueOf(Rgb p, int reciprocal) {
-    const int high = largest(p);
-    const int base = p.r == high ? 0 : p.g == high ? 2 * kSector : -2 * kSector;
-    const int rise = p.r == high ? p.g - p.b : p.g == high ? p.b - p.r : p.r - p.g;
-    return base + reciprocal * rise;
-}
+LanePixels turned(const LanePixels& p, Lanes reciprocal, int turn) {
+    const Lanes high = p.high(), spread = high - p.low();
+    const Lanes red = p.r == high, green = p.g == high;
+    const Lanes fromPrimary = reciprocal * (red ? p.g - p.b : green ? p.b - p.r : p.r - p.g);
+    const Lanes sum = (red ? splat(0) : green ? splat(120) : splat(-120)) + splat(turn) + (fromPrimary >> 9);
+    const Lanes degrees = sum < 0 ? sum + 360 : sum;
 
-// The colour of a hue from 0 to a full turn, between two levels.
-Rgb colourAtHue(int hue, int low, int high) {
-    constexpr int kPerSector = 1092;  // 2^25 / kSector
-    const int sector = hue * kPerSector >> 25;
-    const int along = hue * kPerSector >> 9 & 0xFFFF;
-    const int mid = high - ((high - low) * (sector & 1 ? along : 65536 - along) >> 16);
+    // In sectors, with 16 bits of fraction, the hue is too wide for a lane: its whole degrees and the rest are scaled
+    // apart, and the carry is added to the sector.
+    const Lanes perDegree = splat(65536 / 60);
+    const Lanes rest = multiplyHigh(wrappingProduct(fromPrimary, splat(65536 / HueSaturation::kDegree)), perDegree);
+    const Lanes along = wrappingSum(wrappingProduct(degrees, perDegree), rest);
+    const Lanes sector = multiplyHigh(degrees, perDegree) - (UnsignedLanes(along) < UnsignedLanes(rest));
 
-    // A channel is highest in the two sectors beside its own hue, and lowest in the two opposite.
-    const auto channel = [=](int ownSector) {
-        const int away = std::abs(2 * sector + 1 - 2 * ownSector);
-        const int distance = std::min(away, 12 - away);
-        return distance == 1 ? high : distance == 3 ? mid : low;
-    };
-    return {channel(0), channel(2), channel(4)};
+    const Lanes leftToRise = along == 0 ? spread : multiplyHigh(spread, wrappingProduct(along, splat(-1)));
+    const Lanes drop = (sector & 1) != 0 ? multiplyHigh(spread, along) : leftToRise;
+    return inSector(sector, high, high - drop, p.low());
 }
 
 void turnHue(PixelRun& run, int degrees) {
-    const LevelsOfRun reciprocals =
-        LevelsOfRun(run, [](Rgb p) { return largest(p) - smallest(p); }).through(HueSaturation::kReciprocals);
-    run.apply([&](Rgb p, int x) {
-        const int hue = hueOf(p, reciprocals[x]) + degrees * HueSaturation::kDegree;
-        return colourAtHue(hue < 0 ? hue + 6 * kSector : hue, smallest(p), largest(p));
-    });
+    const LaneRun pixels(run);
+    LaneRow reciprocals;
+    pixels.forEach([&](int i) { reciprocals.set(i, pixels.at(i).high() - pixels.at(i).low()); });
+    reciprocals.lookUp(pixels.count(), HueSaturation::kReciprocals);
+    pixels.forEach([&](int i) { pixels.set(i, turned(pixels.at(i), reciprocals.at(i), degrees)); });
 }
 
 }  // namespace

@@ -22,14 +22,15 @@ struct YuvQ10 {
     }
 };
 
+// Its sums fit 16 bits, and saying so doubles the pixels in a vector.
 struct YuvQ8 {
     static constexpr Rgb toRgb(Rgb samples) { return addChromaTerms<8, 359, 88, 183, 454>(samples); }
 
-    static constexpr int luma(Rgb p) { return (77 * p.r + 150 * p.g + 29 * p.b) >> 8; }
+    static constexpr int luma(Rgb p) { return uint16_t(77 * p.r + 150 * p.g + 29 * p.b) >> 8; }
 
     static constexpr Rgb toSamples(Rgb p) {
-        return clampBytes(
-            {luma(p), 128 - ((43 * p.r + 85 * p.g - 128 * p.b) >> 8), 128 + ((128 * p.r - 107 * p.g - 21 * p.b) >> 8)});
+        return clampBytes({luma(p), 128 - (int16_t(43 * p.r + 85 * p.g - 128 * p.b) >> 8),
+                           128 + (int16_t(128 * p.r - 107 * p.g - 21 * p.b) >> 8)});
     }
 };
 

@@ -94,7 +94,7 @@ Rgb plainHueTurn(Rgb p, int degrees) {
 
 TEST(HueSaturation, TurnsEveryColourLikeThePlainForm) {
     const Picture cube = colourCube();
-    for (const int degrees : {-180, -61, 1, 120, 180}) {
+    for (int degrees = -180; degrees <= 180; degrees += 8) {
         EXPECT_TRUE(samePixels(rendered(ZVE_EFFECT_HueSaturation, HueSaturationParams{degrees, 0}, cube),
                                mapped(cube, [=](Rgb p, int, int) { return plainHueTurn(p, degrees); })))
             << degrees;

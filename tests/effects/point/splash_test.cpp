@@ -37,12 +37,48 @@ TEST(ColorSplashByHue, FollowsTheNearestColourAndCopiesItsList) {
     EXPECT_EQ(pixelAt(result, 3, 0), (Rgb{100, 200, 0}));
 }
 
+int plainHue(Rgb p) {
+    const int spread = largest(p) - smallest(p);
+    if (spread == 0) return 0;
+    const int perLevel = 32768 / spread;
+    if (p.g < p.r && p.b < p.r) return 60 * perLevel * (p.g - p.b) >> 15;
+    return 60 * (p.b < p.g ? perLevel * (p.b - p.r) + 65536 : perLevel * (p.r - p.g) + 131072) >> 15;
+}
+
+TEST(ColorSplashByHue, FindsTheHueOfTiesAndNearGreys) {
+    // From the hue 240 the fade grows by 6 a degree, from 150 degrees to 300.
+    const ColorSplashEntry blue{0, 0, 255, 0, 580};
+    const ColorSplashEntry magenta{101, 100, 101, 0, 0};
+    for (const int divisor : {1, 15}) {
+        const Picture cube = mapped(colourCube(), [=](Rgb p, int, int) { return p / divisor; });
+        const auto expectFades = [&](const ColorSplashEntry& colour, const std::function<int(int)>& fadeAt) {
+            const Picture expected = mapped(cube, [&](Rgb p, int, int) {
+                return p - ((p - grey((306 * p.r + 601 * p.g + 117 * p.b) >> 10)) * fadeAt(plainHue(p)) >> 10);
+            });
+            EXPECT_TRUE(
+                samePixels(rendered(ZVE_EFFECT_ColorSplashByHue, ColorSplashByHueParams{&colour, 1}, cube), expected));
+        };
+        expectFades(blue, [](int hue) { return 6 * std::max(90 - hue, 0); });
+        expectFades(magenta, [](int hue) { return hue >= 290 ? 0 : 1024; });
+    }
+}
+
 TEST(ColorSplash, OnNv21ChangesChromaAloneUnlessItFades) {
     // These samples are (200, 100, 39), of hue 22.
     const Rgb orange{123, 81, 183};
     EXPECT_EQ(splashed({200, 100, 40}, 0, orange, MPF_NV21), orange);
     EXPECT_EQ(splashed({0, 0, 200}, 0, orange, MPF_NV21), (Rgb{123, 128, 128}));
     EXPECT_EQ(splashed({200, 50, 40}, 30, orange, MPF_NV21), (Rgb{123, 106, 153})) << "through (159, 113, 84)";
+
+    // One brighter pixel clips to another hue and turns grey. Those that fade after it leave the block's chroma alone.
+    const uint8_t red[] = {200, 50, 40};
+    for (const auto& [x, y] : {std::pair{1, 0}, {0, 1}, {1, 1}}) {
+        Picture block = flatPicture(MPF_NV21, 2, 2, orange);
+        block.set(x, y, {215, orange.g, orange.b});
+        ASSERT_EQ(EffectInstance(ZVE_EFFECT_ColorSplash, ColorSplashParams{red, 1, 30}, block).render(block, block),
+                  ZVE_OK);
+        EXPECT_EQ(pixelAt(block, 0, 0), (Rgb{123, 128, 128})) << x << ", " << y;
+    }
 }
 
 TEST(ColorSplash, RefusesAListThatCannotBeRead) {
