@@ -8,6 +8,29 @@ namespace {
 
 constexpr int kNowhere = -1;
 
+// Each step adds the column that enters the window to `sum`, takes away the one that leaves it, and stores the result.
+template <class Sum>
+void slide(Sum sum, const int* entering, const int* leaving, int steps, Sum* sums) {
+    int i = 0;
+    if constexpr (std::is_same_v<Sum, int>) {
+        // No compiler vectorises a running sum by itself: four steps are two shifted additions.
+        using Four = int __attribute__((vector_size(16)));
+        constexpr Four kZeros{};
+        for (Four before = kZeros + sum; i + 4 <= steps; i += 4) {
+            Four change = loadUnaligned<Four>(entering + i) - loadUnaligned<Four>(leaving + i);
+            change += __builtin_shufflevector(kZeros, change, 3, 4, 5, 6);
+            change += __builtin_shufflevector(kZeros, change, 2, 3, 4, 5);
+            storeUnaligned(sums + i, before + change);
+            before += __builtin_shufflevector(change, change, 3, 3, 3, 3);
+        }
+        if (i > 0) sum = sums[i - 1];
+    }
+    for (; i < steps; ++i) {
+        sum += entering[i] - leaving[i];
+        sums[i] = sum;
+    }
+}
+
 }  // namespace
 
 ZVEResult BoxSums::prepare(const EffectCtx& ctx, int radius, int channels) {
@@ -96,14 +119,9 @@ RunSumsOf<Sum> BoxSums::sumsUnder(const PixelRun& run, RunFunction read) {
     for (int c = 0; c < channels_; ++c) {
         const int* entering = columns(c) + run.x + reach();
         const int* leaving = columns(c) + run.x - reach() - 1;
-        Sum sum = Sum(run.x == nextColumn_ ? lastSums_[c] + entering[0] - leaving[0] : sumAround(c, run.x));
-        result.channel[c][0] = sum;
-#pragma GCC unroll 4
-        for (int i = 1; i < run.count; ++i) {
-            sum += entering[i] - leaving[i];
-            result.channel[c][i] = sum;
-        }
-        lastSums_[c] = sum;
+        const int64_t before = run.x == nextColumn_ ? lastSums_[c] : sumAround(c, run.x) - entering[0] + leaving[0];
+        slide(Sum(before), entering, leaving, run.count, result.channel[c]);
+        lastSums_[c] = result.channel[c][run.count - 1];
     }
     nextColumn_ = run.x + run.count;
     return result;

@@ -40,12 +40,17 @@ TEST(BoxSums, EqualPlainSumsAtAnyRadiusAndInAnyOrderOfRows) {
         }
         const Band band{*instance.handle()[0], c.rect, {}, {{rows.data()}}};
 
-        BoxSums boxes;
-        ASSERT_EQ(boxes.prepare(band.ctx, c.radius), ZVE_OK);
-        boxes.start(band);
+        BoxSums boxes, narrowBoxes;
+        for (BoxSums* each : {&boxes, &narrowBoxes}) {
+            ASSERT_EQ(each->prepare(band.ctx, c.radius), ZVE_OK);
+            each->start(band);
+        }
         const auto check = [&](PixelRun& run) {
             const WideRunSums sums = boxes.wideUnder(run);
+            const RunSums narrow = c.radius <= BoxSums::kMaxIntRadius ? narrowBoxes.under(run) : RunSums{};
             for (int i = 0; i < 3 * run.count; ++i) {
+                ASSERT_TRUE(c.radius > BoxSums::kMaxIntRadius ||
+                            narrow.channel[i % 3][i / 3] == sums.channel[i % 3][i / 3]);
                 ASSERT_EQ(sums.channel[i % 3][i / 3], plainSum(source, i % 3, run.x + i / 3, run.y, c.radius))
                     << "case " << &c - cases << " at " << run.x + i / 3 << ", " << run.y;
             }

@@ -4,7 +4,25 @@
 
 namespace ozve::spatial {
 
-// The mean of `count` bytes, rounded down, without a division. Half a unit is more than the reciprocal can lose.
+// The mean of `count` bytes, 64 or more, rounded down, in a form that vectorises: an estimate from the top 15 bits of
+// their sum, which is right or one short.
+class ExactMean {
+public:
+    explicit ExactMean(int count)
+        : count_(count),
+          shift_(int(std::bit_width(uint32_t(count))) - 7),
+          scale_(int((int64_t{1} << (shift_ + 22)) / count)) {}
+
+    int operator()(int sum) const {
+        const int estimate = (sum >> shift_) * scale_ >> 22;
+        return estimate + (sum - estimate * count_ >= count_);
+    }
+
+private:
+    int count_, shift_, scale_;
+};
+
+// The same for any count, and a sum that may not fit an int. Half a unit is more than the reciprocal can lose.
 class WideMean {
 public:
     explicit WideMean(int64_t count = 1) : reciprocal_(1.0 / double(count)) {}
@@ -29,7 +47,7 @@ public:
             storeEach(sums, channels, run,
                       [scale = scale_](int sum) { return std::min((sum * scale >> 10) * scale >> 10, 255); });
         } else {
-            storeEach(sums, channels, run, [area = Divisor(side_ * side_)](int sum) { return area.divide(sum); });
+            storeEach(sums, channels, run, ExactMean(side_ * side_));
         }
     }
 

@@ -21,11 +21,13 @@ ZVEResult inkRgb(Cartoon& cartoon, const Band& band) {
     cartoon.boxes.start(band);
     forEachRun(band, [&](PixelRun& run) {
         const RunSums sums = cartoon.boxes.under(run);
-        run.apply([&](Rgb pixel, int x) {
-            const int luma = kLuma(pixel);
+        int16_t changes[PixelRun::kCapacity];
+        for (int i = 0, count = run.count; i < count; ++i) {
+            const int luma = kLuma(run.at(i));
             const int change = Cartoon::inked(luma, Cartoon::kBlackPoint) - luma;
-            return clampBytes(pixel + grey(isInk(cartoon, luma, kLumaOfSums(sums[x])) ? change : 0));
-        });
+            changes[i] = int16_t(isInk(cartoon, luma, kLumaOfSums(sums[run.x + i])) ? change : 0);
+        }
+        addToChannels(run, changes);
     });
     return ZVE_OK;
 }

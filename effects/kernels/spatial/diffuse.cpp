@@ -37,7 +37,7 @@ struct Diffuse : CopiesOtherLayouts {
     ZVEResult process(const Band& band) const {
         uint32_t columnState = kColumnSeed, rowState = kRowSeed;
         forEachRunOf(band.rect, [&](PixelRun& run) {
-            gather(band, scatter(run, band.rect.left, columnState, rowState), run);
+            gather(band, scatter(run, band.rect.left, columnState, rowState), run, Planes::Luma);
             band.ctx.is(kAnyRgb) ? writeRun(band, run) : writeLumaPlane(band, run);
         });
         return ZVE_OK;

@@ -35,38 +35,45 @@ void gatherRgb(const Band& band, const Positions& at, PixelRun& run) {
     }
 }
 
-void gatherPlane(const Band& band, int plane, const Positions& at, PixelRun& run) {
-    const PlaneShape shape = planeShape(band.ctx, plane);
-    for (int i = 0, count = run.count; i < count; ++i) {
-        run.channel[plane][i] = band.srcRow(shape.rowOf(at.y[i]), plane)[shape.offsetOf(at.x[i])];
+void gatherYuv(const Band& band, const Positions& at, PixelRun& run, Planes planes) {
+    const int count = run.count;
+    for (int i = 0; i < count; ++i) {
+        run.channel[0][i] = band.srcRow(at.y[i])[at.x[i]];
+    }
+    if (planes == Planes::Luma || band.ctx.is(kGrey)) {
+        std::fill_n(run.channel[1], count, 0);
+        std::fill_n(run.channel[2], count, 0);
+        return;
+    }
+    const PlaneShape shape = planeShape(band.ctx, 1);
+    for (int i = 0; i < count; ++i) {
+        const int row = shape.rowOf(at.y[i]), offset = shape.offsetOf(at.x[i]);
+        run.channel[1][i] = band.srcRow(row, 1)[offset];
+        run.channel[2][i] = band.srcRow(row, 2)[offset];
     }
 }
 
-PixelRun gathered(const Band& band, const Positions& from, const PixelRun& like, int right, int down) {
+// From `right` and `down` of the positions.
+void gatherBeside(const Band& band, const Positions& from, int right, int down, PixelRun& run, Planes planes) {
+    const Positions at = inside(band.ctx, from, run.count, right, down);
+    if (!band.ctx.is(kAnyRgb)) return gatherYuv(band, at, run, planes);
+    switch (band.ctx.bytesPerSample[0]) {
+    case 2: return gatherRgb<2>(band, at, run);
+    case 3: return gatherRgb<3>(band, at, run);
+    default: return gatherRgb<4>(band, at, run);
+    }
+}
+
+PixelRun corner(const Band& band, const Positions& from, int right, int down, const PixelRun& like, Planes planes) {
     PixelRun run(like.x, like.y, like.count);
-    gather(band, from, run, right, down);
+    gatherBeside(band, from, right, down, run, planes);
     return run;
 }
 
 }  // namespace
 
-void gather(const Band& band, const Positions& from, PixelRun& run, int right, int down) {
-    const EffectCtx& ctx = band.ctx;
-    const Positions at = inside(ctx, from, run.count, right, down);
-    if (ctx.is(kAnyRgb)) {
-        switch (ctx.bytesPerSample[0]) {
-        case 2: return gatherRgb<2>(band, at, run);
-        case 3: return gatherRgb<3>(band, at, run);
-        default: return gatherRgb<4>(band, at, run);
-        }
-    }
-    for (int plane = 0; plane < 3; ++plane) {
-        if (plane < int(ctx.planeCount)) {
-            gatherPlane(band, plane, at, run);
-        } else {
-            std::fill_n(run.channel[plane], run.count, 0);
-        }
-    }
+void gather(const Band& band, const Positions& from, PixelRun& run, Planes planes) {
+    gatherBeside(band, from, 0, 0, run, planes);
 }
 
 void gatherFourthBytes(const Band& band, const Positions& from, const PixelRun& run) {
@@ -77,10 +84,10 @@ void gatherFourthBytes(const Band& band, const Positions& from, const PixelRun& 
     }
 }
 
-Corners::Corners(const Band& band, const Positions& from, const PixelRun& run)
-    : topLeft(gathered(band, from, run, 0, 0)),
-      topRight(gathered(band, from, run, 1, 0)),
-      bottomLeft(gathered(band, from, run, 0, 1)),
-      bottomRight(gathered(band, from, run, 1, 1)) {}
+Corners::Corners(const Band& band, const Positions& from, const PixelRun& run, Planes planes)
+    : topLeft(corner(band, from, 0, 0, run, Planes::All)),
+      topRight(corner(band, from, 1, 0, run, planes)),
+      bottomLeft(corner(band, from, 0, 1, run, planes)),
+      bottomRight(corner(band, from, 1, 1, run, planes)) {}
 
 }  // namespace ozve::spatial

@@ -21,8 +21,11 @@ struct Positions {
     }
 };
 
-// Fills the run with the image's own samples from `right` and `down` of the positions.
-void gather(const Band& band, const Positions& from, PixelRun& run, int right = 0, int down = 0);
+// What is gathered of a YUV image. Chroma that is not is set to 0.
+enum class Planes { All, Luma };
+
+// Fills the run with the image's own samples from the positions.
+void gather(const Band& band, const Positions& from, PixelRun& run, Planes planes = Planes::All);
 
 // After writeRun, on 32-bit RGB: takes the fourth bytes from the positions too.
 void gatherFourthBytes(const Band& band, const Positions& from, const PixelRun& run);
@@ -31,7 +34,8 @@ void gatherFourthBytes(const Band& band, const Positions& from, const PixelRun& 
 struct Corners {
     PixelRun topLeft, topRight, bottomLeft, bottomRight;
 
-    Corners(const Band& band, const Positions& from, const PixelRun& run);
+    // The top-left one has all planes in any case.
+    Corners(const Band& band, const Positions& from, const PixelRun& run, Planes planes = Planes::All);
 
     // Each channel through mix(topLeft, topRight, bottomLeft, bottomRight, across, down).
     template <class Mix>

@@ -40,6 +40,15 @@ inline void finishWithNeutralChroma(EffectCtx& ctx) {
 // How many of a run's channels an effect on brightness changes: red, green and blue, or the luma alone.
 inline int toneChannels(const EffectCtx& ctx) { return ctx.is(kAnyRgb) ? 3 : 1; }
 
+// Brightens or darkens each pixel of an RGB run by its own amount.
+inline void addToChannels(PixelRun& run, const int16_t* changes) {
+    for (int16_t* channel : run.channel) {
+        for (int i = 0, count = run.count; i < count; ++i) {
+            channel[i] = std::min<int16_t>(std::max<int16_t>(int16_t(channel[i] + changes[i]), 0), 255);
+        }
+    }
+}
+
 // The steeper of the two diagonal gradients across a 3 x 3 neighbourhood, whose samples are at(across, down).
 template <class At>
 [[gnu::always_inline]] inline int steepestDiagonal(At at) {

@@ -22,14 +22,17 @@ int mirrored(int y, int height) { return clampTo(y < 0 ? -y : y >= height ? 2 * 
 // The level in the lead is never recounted: only a pixel that enters the window can take the lead from it, which is
 // what draws the dabs out into strokes.
 struct Leader {
-    int level = 0, count = 0;
-    int row = 0, column = 0;  // of the pixel that took the lead; the row is the window's
+    int count = 0;
+    uint32_t pixel = 0;  // the one that took the lead; packed, so that it changes hands without a branch
 
-    void challenge(int challenger, int itsCount, int itsRow, int itsColumn) {
-        const bool wins = itsCount >= count;
-        level = wins ? challenger : level;
-        row = wins ? itsRow : row;
-        column = wins ? itsColumn : column;
+    int level() const { return pixel & 255; }
+    int row() const { return pixel >> 8 & 255; }  // of the window
+    int column() const { return int(pixel >> 16) - OilPaint::kMaxSize; }
+
+    void challenge(int itsLevel, int itsCount, int itsRow, int itsColumn) {
+        const uint32_t challenger = uint32_t(itsColumn + OilPaint::kMaxSize) << 16 | itsRow << 8 | itsLevel;
+        const auto stays = uint32_t((itsCount - count) >> 31);
+        pixel = challenger ^ ((challenger ^ pixel) & stays);
         count = std::max(count, itsCount);
     }
 };
@@ -41,7 +44,7 @@ void paintRow(const Band& band, int y, std::span<const WindowRow> window) {
     int counts[kLevelCount] = {};
     Leader leader;
     const auto paint = [&](int x) {
-        std::memcpy(out + 3 * x, window[leader.row].colours + 3 * clampTo(leader.column, 0, lastColumn), 3);
+        std::memcpy(out + 3 * x, window[leader.row()].colours + 3 * clampTo(leader.column(), 0, lastColumn), 3);
     };
 
     for (int row = 0; row < size; ++row) {
@@ -57,7 +60,7 @@ void paintRow(const Band& band, int y, std::span<const WindowRow> window) {
         for (int row = 0; row < size; ++row) {
             const int lost = window[row].levels[leaving], gained = window[row].levels[entering];
             --counts[lost];
-            leader.count -= lost == leader.level;
+            leader.count -= lost == leader.level();
             leader.challenge(gained, ++counts[gained], row, entering);
         }
         paint(x);

@@ -67,22 +67,28 @@ constexpr int interpolated(int topLeft, int topRight, int bottomLeft, int bottom
     return between(between(topLeft, bottomLeft, down), between(topRight, bottomRight, down), across);
 }
 
-void interpolate(const Corners& corners, const Positions& exact, PixelRun& run, bool lumaOnly) {
-    for (int i = 0, count = run.count; i < count; ++i) {
-        run.set(i, corners.mixed(i, interpolated, exact.x[i] & 0xFFFF, exact.y[i] & 0xFFFF));
+// Channels that are not interpolated are those of the pixel above and to the left.
+void interpolate(const Corners& corners, const Positions& exact, PixelRun& run, Planes planes) {
+    const int count = run.count;
+    if (planes == Planes::All) {
+        for (int i = 0; i < count; ++i) {
+            run.set(i, corners.mixed(i, interpolated, exact.x[i] & 0xFFFF, exact.y[i] & 0xFFFF));
+        }
+        return;
     }
-    for (int c = 1; lumaOnly && c < 3; ++c) {
-        std::copy_n(corners.topLeft.channel[c], run.count, run.channel[c]);
+    run = corners.topLeft;
+    for (int i = 0; i < count; ++i) {
+        run.channel[0][i] = int16_t(corners.mixed(i, interpolated, exact.x[i] & 0xFFFF, exact.y[i] & 0xFFFF).r);
     }
 }
 
-ZVEResult rotate(const Rotation& rotation, const Band& band, bool interpolatesLumaOnly) {
+ZVEResult rotate(const Rotation& rotation, const Band& band, Planes interpolatedPlanes) {
     const EffectCtx& ctx = band.ctx;
     forEachRunOf(band.rect, [&](PixelRun& run) {
         const Positions exact = sourcesOf(rotation, ctx, run);
         const Positions from = exact.wholePixels(16, run.count);
         if (rotation.interpolates) {
-            interpolate(Corners(band, from, run), exact, run, interpolatesLumaOnly);
+            interpolate(Corners(band, from, run, interpolatedPlanes), exact, run, interpolatedPlanes);
         } else {
             gather(band, from, run);
         }
@@ -125,9 +131,11 @@ ZVEResult Rotation::prepare(EffectCtx& ctx) {
     return ZVE_OK;
 }
 
-ZVEResult Rotation::process(const Band& band) const { return rotate(*this, band, band.ctx.is(kSemiPlanar)); }
+ZVEResult Rotation::process(const Band& band) const {
+    return rotate(*this, band, band.ctx.is(kSemiPlanar) ? Planes::Luma : Planes::All);
+}
 
-ZVEResult Rotation::generic(const Band& band) const { return rotate(*this, band, false); }
+ZVEResult Rotation::generic(const Band& band) const { return rotate(*this, band, Planes::All); }
 
 static_assert(sizeof(StraightenParams) == 8 && sizeof(RotateFillParams) == 16);
 

@@ -10,7 +10,7 @@ ZVE_BEGIN_DECLS
  * Unless an effect says otherwise it takes any format but packed 4:2:2, needs distinct buffers, changes only the luma
  * of YUV, and gives the same pixels whatever rectangles the image is processed in. Lengths are in pixels.
  *
- * Many have a quick form for the common formats and a generic one for the rest, which may differ by a few levels. Where
+ * Many have a quick form for the common formats and a generic one for the rest, which may differ a little. Where
  * an effect names its formats, any other is accepted at creation, and then either copied, if it says so, or refused by
  * ZVEProcess with ZVE_ERR_UNSUPPORTED.
  */
@@ -114,7 +114,10 @@ typedef struct OilPaintParams {
     int32_t size; /* of the brush; limited to 1..50 */
 } OilPaintParams;
 
-/* ZVE_EFFECT_Mosaic: square tiles of flat colour, chroma included, counted from the image's top-left corner. */
+/*
+ * ZVE_EFFECT_Mosaic: square tiles of flat colour, chroma included, counted from the image's top-left corner. On 24-bit
+ * RGB, planar 4:2:0 and NV21 a tile is the mean of all its pixels; on other formats, of every second one both ways.
+ */
 typedef struct MosaicParams {
     int32_t cellSize; /* limited to 1..ZVE_MAX_IMAGE_SIDE */
 } MosaicParams;

@@ -1,3 +1,4 @@
+#include "effects/kernels/spatial/box_mean.h"
 #include "tests/effects/spatial/plain.h"
 
 namespace ozve::test {
@@ -43,6 +44,18 @@ TEST(Blur, KeepsItsBiasForSmallWindowsAndIsExactForLargeOnes) {
                  {1450, 255, 255}, {1451, 255, 255}, {INT32_MAX, 201, 201}};
     for (const auto& c : cases) {
         EXPECT_EQ(effectOn(ZVE_EFFECT_Blur, BlurParams{c.radius}, grey(c.flat)), grey(c.result)) << c.radius;
+    }
+}
+
+TEST(Blur, LargeMeansStepExactlyAtEachMultipleOfTheArea) {
+    for (int side = 121; side <= 2901; side += 10) {
+        const int area = side * side;
+        for (int level = 1; level < 256; ++level) {
+            for (const int sum : {level * area - 1, level * area}) {
+                if (spatial::ExactMean(area)(sum) != sum / area || spatial::WideMean(area)(sum) != sum / area)
+                    FAIL() << sum << " over " << area;
+            }
+        }
     }
 }
 
