@@ -1,6 +1,7 @@
 // What the effects of this family share: the shape of their rows, and a loop over luma alone.
 #pragma once
 
+#include "effects/kernels/finish.h"
 #include "effects/kernels/point/family.h"
 #include "filters/toolkit/look.h"
 
@@ -43,16 +44,6 @@ ZVEResult processKeepingChroma(const Work& work, const Band& band) {
     if (band.ctx.is(kThreePlanes)) copyPlane(band, 1);
     if (band.ctx.is(kPlanarYuv)) copyPlane(band, 2);
     return work.process(band);
-}
-
-inline void finishByCopyingChroma(EffectCtx& ctx) {
-    if (ctx.is(kThreePlanes)) ctx.finishFlags |= kCopyChroma;
-}
-
-inline void finishByFillingChroma(EffectCtx& ctx, int u, int v) {
-    if (!ctx.is(kThreePlanes)) return;
-    ctx.finishFlags |= kFillChroma;
-    ctx.finishFill = {0, u, v};
 }
 
 }  // namespace ozve::point

@@ -57,7 +57,7 @@ ZVEResult Cartoon::prepareWindow(EffectCtx& ctx, int givenRadius, int givenLevel
 }
 
 ZVEResult Cartoon::prepare(EffectCtx& ctx) {
-    ctx.effectId() == ZVE_EFFECT_Cartoon_Outline ? finishWithNeutralChroma(ctx) : finishWithSourceChroma(ctx);
+    ctx.effectId() == ZVE_EFFECT_Cartoon_Outline ? finishWithNeutralChroma(ctx) : finishByCopyingChroma(ctx);
     const auto params = ctx.params<CartoonParams>();
     return prepareWindow(ctx, params.radius, params.level);
 }

@@ -11,7 +11,7 @@ struct Despeckle {
 
     ZVEResult prepare(EffectCtx& ctx) {
         ctx.window = Window::radius(1);
-        finishWithSourceChroma(ctx);
+        finishByCopyingChroma(ctx);
         return ZVE_OK;
     }
 

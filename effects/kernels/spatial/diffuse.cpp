@@ -18,7 +18,7 @@ struct Diffuse : CopiesOtherLayouts {
             offsets[i] = i % reach - reach;
         }
         ctx.window = Window::radius(reach);
-        finishWithSourceChroma(ctx);
+        finishByCopyingChroma(ctx);
         return ZVE_OK;
     }
 

@@ -47,7 +47,7 @@ ZVEResult Emboss::prepare(EffectCtx& ctx) {
     depth = clampTo(params.depth, 1, 255);
     isGrey = params.mode != 0;
     ctx.window = Window::radius(depth);
-    isGrey ? finishWithNeutralChroma(ctx) : finishWithSourceChroma(ctx);
+    isGrey ? finishWithNeutralChroma(ctx) : finishByCopyingChroma(ctx);
     return ZVE_OK;
 }
 

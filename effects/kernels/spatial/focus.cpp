@@ -64,7 +64,7 @@ ZVEResult Focus::prepare(EffectCtx& ctx) {
     innerRadiusSquared = squaredLess(21);
     outerRadiusSquared = squaredLess(7);
     ctx.window = {.marginRows = 0, .marginColumns = kWidestReach};
-    finishWithSourceChroma(ctx);
+    finishByCopyingChroma(ctx);
     return ZVE_OK;
 }
 

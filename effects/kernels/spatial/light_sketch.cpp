@@ -12,7 +12,7 @@ struct LumaNeighbourhood {
 
     ZVEResult prepare(EffectCtx& ctx) {
         ctx.window = Window::radius(1);
-        finishWithSourceChroma(ctx);
+        finishByCopyingChroma(ctx);
         return lumas.prepare(ctx, 3, 1);
     }
 

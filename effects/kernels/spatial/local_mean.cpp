@@ -12,7 +12,7 @@ struct LocalMean {
 
     ZVEResult prepare(EffectCtx& ctx) {
         const auto params = ctx.params<LocalMeanParams>();
-        finishWithSourceChroma(ctx);
+        finishByCopyingChroma(ctx);
         ZVE_TRY(ink.prepareWindow(ctx, params.radius, params.level));
         return lumas.prepare(ctx, 5, 2);
     }

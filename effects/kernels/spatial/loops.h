@@ -1,6 +1,7 @@
 // What the effects of this family share. Most have several loops: one for each class of layout, and a generic one.
 #pragma once
 
+#include "effects/kernels/finish.h"
 #include "filters/toolkit/colour_space.h"
 #include "filters/toolkit/look.h"
 
@@ -24,18 +25,6 @@ struct CopiesOtherLayouts {
         return ZVE_OK;
     }
 };
-
-// For set-up: what becomes of the chroma of a YUV image, which the effect's loop then need not write.
-
-inline void finishWithSourceChroma(EffectCtx& ctx) {
-    if (ctx.is(kThreePlanes)) ctx.finishFlags = kCopyChroma;
-}
-
-inline void finishWithNeutralChroma(EffectCtx& ctx) {
-    if (!ctx.is(kThreePlanes)) return;
-    ctx.finishFlags = kFillChroma;
-    ctx.finishFill = {0, 128, 128};
-}
 
 // How many of a run's channels an effect on brightness changes: red, green and blue, or the luma alone.
 inline int toneChannels(const EffectCtx& ctx) { return ctx.is(kAnyRgb) ? 3 : 1; }

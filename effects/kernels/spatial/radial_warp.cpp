@@ -88,7 +88,7 @@ struct RadialWarp : CopiesOtherLayouts {
                 const int x = from.x[i] >> 10, y = from.y[i] >> 10;
                 const bool isBeyond = shrinks ? (x >= lastColumn) & (y >= lastRow) : (x > lastColumn) | (y > lastRow);
                 const int move = std::max(std::min(x, lastColumn) - (run.x + i), std::min(y, lastRow) - run.y);
-                most = std::max(most, (x < 0) | (y < 0) | isBeyond ? 0 : move);
+                most = std::max(most, ((x < 0) | (y < 0) | isBeyond) ? 0 : move);
             }
             furthest = most;
         });

@@ -60,7 +60,7 @@ ZVEResult Sharpen::prepare(EffectCtx& ctx) {
     const int strength = clampTo(ctx.params<SharpenParams>().strength, 0, 100);
     gain = toInt((strength / 20.0 + 1.0) * 65536);
     ctx.window = Window::radius(1);
-    finishWithSourceChroma(ctx);
+    finishByCopyingChroma(ctx);
     if (!ctx.is(kAny565)) return ZVE_OK;
 
     ZVE_TRY(rowWeights.allocate(ctx.srcHeight));

@@ -68,7 +68,7 @@ ZVEResult Sketch::prepare(EffectCtx& ctx) {
     isGrey = params.mode != 0;
     tones = pencilTones(level, isGrey ? 255 : level + 128, isRgb);
     ctx.window = Window::radius(1);
-    isGrey ? finishWithNeutralChroma(ctx) : finishWithSourceChroma(ctx);
+    isGrey ? finishWithNeutralChroma(ctx) : finishByCopyingChroma(ctx);
     return isRgb ? ZVE_OK : lumas.prepare(ctx, 3, 1);
 }
 
