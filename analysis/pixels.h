@@ -35,9 +35,6 @@ ByteTable linearLightTable();
 
 constexpr bool is565(MPixelFormat format) { return format == MPF_RGB565 || format == MPF_BGR565; }
 constexpr bool is24Bit(MPixelFormat format) { return format == MPF_RGB24 || format == MPF_BGR24; }
-constexpr bool isTrueColour(MPixelFormat format) {
-    return is24Bit(format) || format == MPF_RGBA32 || format == MPF_BGRA32;
-}
 constexpr bool isCommonRgb(MPixelFormat format) { return isTrueColour(format) || is565(format); }
 bool isAnyRgb(MPixelFormat format);
 bool isOnePlane(MPixelFormat format);

@@ -8,6 +8,7 @@
 
 static_assert(sizeof(MPPParams) == 72);
 static_assert(sizeof(void*) != 4 || (sizeof(MPPImageFormat) == 16 && sizeof(MPPConverter) == 316));
+#include "platform/version.h"
 
 namespace ozve::convert {
 namespace {
@@ -76,11 +77,6 @@ ZVEResult MPPCreate(const MPPImageFormat* dstFormat, const MPPImageFormat* srcFo
 void MPPDestroy(MPPHandle handle) { const Owned<MPPInstance> destroyed(handle); }
 
 ZVEResult PostProcessGetVersionInfo(int32_t* major, int32_t* minor, int32_t* build, char* buffer, int32_t length) {
-    constexpr char kRevision[16] = "SVN:02247";
-    if (major) *major = 1;
-    if (minor) *minor = 0;
-    if (build) *build = 8;
-    if (buffer && length >= int32_t(std::strlen(kRevision)))
-        std::memcpy(buffer, kRevision, std::min(size_t(length), sizeof kRevision));
+    ozve::reportVersion(major, minor, build, "SVN:02247", buffer, length);
     return ZVE_OK;
 }

@@ -81,7 +81,7 @@ ZVEResult settlePitches(MBitmap& bitmap, const BitmapShape& shape) {
 }
 
 // Replaces the bitmap's block with one of this shape.
-ZVEResult allocatePlanes(MBitmap& bitmap, const BitmapShape& shape) {
+ZVEResult allocatePlanes(MBitmap& bitmap, const BitmapShape& shape, bool zeroed = true) {
     ZVE_TRY(settlePitches(bitmap, shape));
     int64_t bytes[3];
     for (int i = 0; i < 3; ++i) {
@@ -93,7 +93,8 @@ ZVEResult allocatePlanes(MBitmap& bitmap, const BitmapShape& shape) {
 
     Buffer<uint8_t> block;
     // Even a plane of no bytes has an address.
-    ZVE_TRY(block.allocateZeroed(std::max<int64_t>(bytes[0] + chromaBytes, 1)));
+    const int64_t size = std::max<int64_t>(bytes[0] + chromaBytes, 1);
+    ZVE_TRY(zeroed ? block.allocateZeroed(size) : block.allocate(size));
     MMemFree(nullptr, std::exchange(bitmap.plane[0], block.release()));
     if (shape.planeCount == 3) {
         uint8_t* chroma = bitmap.plane[0] + bytes[0];
@@ -103,7 +104,24 @@ ZVEResult allocatePlanes(MBitmap& bitmap, const BitmapShape& shape) {
     return ZVE_OK;
 }
 
+ZVEResult allocateAs(MBitmap& bitmap, MPixelFormat shapedLike, bool zeroed) {
+    if (bitmap.width < 1 || bitmap.height < 1) return ZVE_ERR_UNSUPPORTED;
+    const BitmapShape shape = shapeOf(shapedLike, bitmap.width, bitmap.height);
+    return shape.planeCount == 0 ? ZVE_ERR_UNSUPPORTED : allocatePlanes(bitmap, shape, zeroed);
+}
+
 }  // namespace
+
+ZVEResult allocateUnset(MBitmap& bitmap) {
+    return allocateAs(bitmap, bitmap.format == MPF_YUYV ? +MPF_UYVY : bitmap.format, false);
+}
+
+ZVEResult OwnedBitmap::allocateUnset(MPixelFormat format, int width, int height) {
+    MBitmap bitmap = {format, width, height};
+    ZVE_TRY(ozve::allocateUnset(bitmap));
+    adopt(bitmap);
+    return ZVE_OK;
+}
 
 ZVEResult OwnedBitmap::allocate(MPixelFormat format, int width, int height) {
     MBitmap bitmap = {format, width, height};
@@ -130,12 +148,7 @@ MBitmap* OwnedBitmap::releaseToHeap() {
 
 using namespace ozve;
 
-ZVEResult MBitmapAlloc(MBitmap* bitmap) {
-    if (!bitmap) return ZVE_ERR_INVALID;
-    if (bitmap->width < 1 || bitmap->height < 1) return ZVE_ERR_UNSUPPORTED;
-    const BitmapShape shape = shapeOf(bitmap->format, bitmap->width, bitmap->height);
-    return shape.planeCount == 0 ? ZVE_ERR_UNSUPPORTED : allocatePlanes(*bitmap, shape);
-}
+ZVEResult MBitmapAlloc(MBitmap* bitmap) { return bitmap ? allocateAs(*bitmap, bitmap->format, true) : ZVE_ERR_INVALID; }
 
 ZVEResult MBitmapFree(MBitmap* bitmap) {
     if (!bitmap) return ZVE_ERR_INVALID;

@@ -12,6 +12,9 @@ inline uint8_t* rowOf(const MBitmap& bitmap, int y, int plane = 0) {
     return bitmap.plane[plane] + ptrdiff_t{y} * bitmap.pitch[plane];
 }
 
+// MBitmapAlloc for planes that will be written whole: they are not zeroed. It also takes MPF_YUYV.
+ZVEResult allocateUnset(MBitmap& bitmap);
+
 // A bitmap that owns its planes. A failed allocation leaves it as it was.
 class OwnedBitmap {
 public:
@@ -25,6 +28,8 @@ public:
 
     // Zeroed planes, laid out as MBitmapAlloc does it and with its results.
     ZVEResult allocate(MPixelFormat format, int width, int height);
+
+    ZVEResult allocateUnset(MPixelFormat format, int width, int height);
 
     // One zeroed plane, laid out as UTIL_MBitmapCreate does it: rows padded to 4 bytes, and no spare rows.
     ZVEResult allocatePacked(MPixelFormat format, int width, int height);

@@ -33,6 +33,11 @@ constexpr bool isRgb(MPixelFormat format) {
     return familyOf(format) == FormatFamily::Rgb || familyOf(format) == FormatFamily::RgbAlpha;
 }
 
+// The four formats of 8 bits a channel that the looks take.
+constexpr bool isTrueColour(MPixelFormat format) {
+    return format == MPF_RGB24 || format == MPF_BGR24 || format == MPF_RGBA32 || format == MPF_BGRA32;
+}
+
 constexpr bool hasAlpha(MPixelFormat format) { return familyOf(format) == FormatFamily::RgbAlpha; }
 
 // RGB: whether red is in the low bits of the pixel, and so first in memory.

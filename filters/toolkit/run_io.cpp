@@ -1,5 +1,7 @@
 #include "filters/toolkit/run_io.h"
 
+#include "image/pixel_format.h"
+
 namespace ozve {
 namespace {
 
@@ -179,6 +181,18 @@ bool rowGivesChroma(const Band& band, int y, ChromaFrom from) {
 }
 
 }  // namespace
+
+void unpackPixels(const uint8_t* pixels, MPixelFormat format, PixelRun& run) {
+    const auto out = Channels<int16_t>{run.channel[0], run.channel[1], run.channel[2]}.reversedIf(!isRedFirst(format));
+    (storageBitsOf(format) == 24 ? unpackBytes<3> : unpackBytes<4>)(pixels, run.count, out);
+}
+
+void packPixels(uint8_t* pixels, MPixelFormat format, const PixelRun& run) {
+    const auto in =
+        Channels<const int16_t>{run.channel[0], run.channel[1], run.channel[2]}.reversedIf(!isRedFirst(format));
+    if (storageBitsOf(format) == 24) return packThreeBytes(pixels, run.count, in);
+    packFourBytes(pixels, pixels, run.count, in);
+}
 
 Rgb readPixel(const EffectCtx& ctx, const PlaneRows& rows, int x, int y) {
     int16_t samples[3];

@@ -23,6 +23,11 @@ void readRun(const EffectCtx& ctx, const PlaneRows& rows, PixelRun& run);
 // Writes the low byte of each sample to the run's place in the band's destination, with the source's fourth byte.
 void writeRun(const Band& band, const PixelRun& run, ChromaFrom chroma = ChromaFrom::LastPixel);
 
+// The same two for pixels of 8 bits a channel that are not part of an effect's image. `pixels` is the run's first.
+// Packing leaves a fourth byte as it is.
+void unpackPixels(const uint8_t* pixels, MPixelFormat format, PixelRun& run);
+void packPixels(uint8_t* pixels, MPixelFormat format, const PixelRun& run);
+
 // The samples of one pixel; the position is clamped to the image. For sparse reads: a run is far quicker.
 Rgb readPixel(const EffectCtx& ctx, const PlaneRows& rows, int x, int y);
 

@@ -18,6 +18,12 @@ Instance* Instance::usable(EffectHandle handle) {
     return instance && !instance->isFreed ? instance : nullptr;
 }
 
+ZVEResult Instance::processPart(const PlaneSet& dstPlanes, const PlaneSet& srcPlanes, const MRect& rect) {
+    first->source.pointAt(srcPlanes, 0, 0);
+    dst.pointAt(dstPlanes, 0, 0);
+    return first->run(rect, dst.rows(), layer.rows(), mask.rows());
+}
+
 Window Instance::window() const {
     Window sum;
     for (const Step* step = first.get(); step; step = step->next.get()) {

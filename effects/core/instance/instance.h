@@ -38,6 +38,9 @@ struct Instance {
     // Null also for an instance that ZVEFreeMemory has emptied.
     static Instance* usable(EffectHandle handle);
 
+    // For an instance of one step whose planes hold the whole image: writes exactly `rect`, whatever the margins.
+    ZVEResult processPart(const PlaneSet& dstPlanes, const PlaneSet& srcPlanes, const MRect& rect);
+
     bool isChain() const { return first.get() != last; }
 
     // The margins of all the steps together.
