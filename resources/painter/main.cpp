@@ -13,6 +13,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: scripts/paint [NAME|FAMILY...]                   repaint these textures, or all\n"
     "       scripts/paint --sheet FILE.png [NAME|FAMILY...]  only show them, side by side\n"
+    "       scripts/paint --engine FOLDER                    write texture files for the image engine\n"
     "The family `samples` shows the vocabulary. It can only go on a sheet.\n";
 
 constexpr std::string_view kSamples = "samples";
@@ -117,9 +118,35 @@ void writeSheet(const std::filesystem::path& path, const std::vector<Job>& jobs)
     writePng(path, {sheet.frame.width, sheet.frame.height, ColourType::rgb, pixelsOf(sheet, ColourType::rgb)});
 }
 
+// Each picture whole in three widths, and the widest also in quarters, one for each of the engine's bands.
+void writeEngineFolder(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    for (const Recipe& recipe : engineRecipes()) {
+        const ColourType type = recipe.storage == Storage::rgba ? ColourType::rgba : ColourType::rgb;
+        for (const int width : {recipe.width, 1024, 150}) {
+            const int height = recipe.height * width / recipe.width;
+            Canvas canvas(width, height);
+            recipe.paint(canvas);
+            const std::vector<uint8_t> pixels = pixelsOf(canvas.pixels(), type);
+            const std::string stem = recipe.name + "_" + std::to_string(width);
+            writePng(folder / (stem + ".data"), {width, height, type, pixels});
+
+            const size_t pitch = pixels.size() / height;
+            for (int band = 0; band < 4 && width == recipe.width; ++band) {
+                const int top = band * height / 4, rows = (band + 1) * height / 4 - top;
+                writePng(folder / (stem + "_" + std::to_string(band + 1) + ".data"),
+                         {width, rows, type, std::span(pixels).subspan(top * pitch, rows * pitch)});
+            }
+        }
+        std::printf("%s\n", recipe.name.c_str());
+    }
+}
+
 void run(std::span<const std::string> arguments) {
     if (arguments.size() >= 2 && arguments[0] == "--sheet") {
         writeSheet(arguments[1], jobsNamed(arguments.subspan(2), true));
+    } else if (arguments.size() == 2 && arguments[0] == "--engine") {
+        writeEngineFolder(arguments[1]);
     } else if (!arguments.empty() && arguments[0] == "--help") {
         std::fputs(kUsage, stdout);
     } else {

@@ -33,4 +33,7 @@ Recipes softlightRecipes();
 Recipes geometricRecipes();
 Recipes sampleRecipes();
 
+// What a host gives the image engine. None is embedded; each is named for its files, and has their largest size.
+Recipes engineRecipes();
+
 }  // namespace ozve::painter

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/core/vocabulary/texture.h"
+#include "image/rect.h"
 #include "presets/effect_instance.h"
 #include "tests/support/guarded_memory.h"
 

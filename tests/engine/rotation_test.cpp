@@ -1,0 +1,113 @@
+#include <ozve/effects/spatial.h>
+#include <ozve/engine/rotation.h>
+
+#include <cmath>
+
+#include "image/rect.h"
+#include "tests/support/effect_fixtures.h"
+
+namespace ozve::test {
+namespace {
+
+constexpr uint8_t kBackground[] = {10, 20, 250, 128};
+
+using Rotator = std::unique_ptr<ZVERotateHandle, decltype(&ZVERotateDestroy)>;
+
+Rotator rotator(const Picture& source, const Picture& result, int angle) {
+    const ZVERotateParams params{angle, kBackground};
+    ZVERotateHandle* handle = nullptr;
+    EXPECT_EQ(ZVERotateCreate(&handle, &source.bitmap(), &result.bitmap(), &params), ZVE_OK);
+    return {handle, [](ZVERotateHandle* each) { return ZVERotateDestroy(each); }};
+}
+
+Picture turnedByRectangles(const Picture& source, int width, int height, int angle) {
+    Picture result = blankPicture(source.format(), width, height);
+    const Rotator turn = rotator(source, result, angle);
+    for (const MRect rect : {MRect{-5, -5, 3, INT32_MAX}, {3, 0, width, 1}, {3, 1, width + 9, height}}) {
+        EXPECT_EQ(ZVERotateProcess(turn.get(), &source.bitmap(), &result.bitmap(), &rect), ZVE_OK);
+    }
+    return result;
+}
+
+Picture turnedAtOnce(const Picture& source, int width, int height, int angle) {
+    Picture result = blankPicture(source.format(), width, height, 2);
+    EXPECT_EQ(ZVE_RotateImage(&source.bitmap(), angle, loadUnaligned<uint32_t>(kBackground), &result.bitmap()), ZVE_OK);
+    EXPECT_EQ(result.blocks()[0][result.bitmap().pitch[0] - 1], 0) << "padding";
+    return result;
+}
+
+TEST(Rotation, QuarterTurnsMovePixels) {
+    const Picture source = testPicture(MPF_BGRA32, 10, 6);
+    EXPECT_EQ(turnedByRectangles(source, 10, 6, 0).at(4, 3), source.at(3, 2));
+    EXPECT_EQ(turnedByRectangles(source, 10, 6, 180).at(4, 3), source.at(5, 2));
+    EXPECT_EQ(turnedByRectangles(source, 6, 10, 90).at(1, 3), source.at(2, 4));
+    EXPECT_TRUE(samePixels(turnedAtOnce(source, 10, 6, 0), source));
+
+    const Picture anticlockwise = turnedAtOnce(source, 6, 10, 90);
+    EXPECT_EQ(anticlockwise.at(2, 3), source.at(7, 2));
+    EXPECT_EQ(pixelAt(anticlockwise, 2, 0), (Rgb{10, 20, 250}));
+}
+
+// Interpolation keeps a ramp a ramp, so each pixel can be worked out from its place.
+TEST(Rotation, OtherAnglesInterpolateAndShowTheBackground) {
+    for (const MPixelFormat format : {MPF_BGR24, MPF_BGRA32}) {
+        Picture source = blankPicture(format, 40, 30);
+        source.paint([](int x, int y) { return Picture::Samples{6 * x, 8 * y, 77}; });
+        const Picture results[] = {turnedByRectangles(source, 52, 48, 30), turnedAtOnce(source, 52, 48, -30)};
+        for (const Picture& result : results) {
+            const double shift = &result == results ? 0.5 : 0, sine = -0.5, cosine = std::sqrt(0.75);
+            for (const auto& [x, y] : {std::pair{26, 24}, {14, 17}, {36, 31}, {29, 14}}) {
+                EXPECT_NEAR(result.at(x, y)[0] + 0.75, 6 * (20 - shift + cosine * (x - 26) - sine * (y - 24)), 1);
+                EXPECT_NEAR(result.at(x, y)[1] + 0.75, 8 * (15 - shift + sine * (x - 26) + cosine * (y - 24)), 1);
+            }
+            EXPECT_EQ(pixelAt(result, 0, 0), (Rgb{10, 20, 250}));
+            EXPECT_TRUE(!result.hasFourthByte() ||
+                        (result.fourthByte(0, 0) == 128 && result.fourthByte(26, 24) == 255));
+        }
+    }
+}
+
+TEST(Rotation, SurvivesSinglePixelsAndPicturesBeyondSixteenBits) {
+    (void)turnedByRectangles(testPicture(MPF_BGR24, 1, 1), 4, 4, INT32_MIN);
+    (void)turnedAtOnce(testPicture(MPF_RGB24, 1, 1), 4, 4, 45);
+    const Picture wide = testPicture(MPF_BGR24, 70000, 2);
+    EXPECT_EQ(turnedByRectangles(wide, 70000, 2, 180).at(3, 0), wide.at(69996, 1));
+}
+
+TEST(Rotation, ZoomedToFillIsTheStraighteningEffect) {
+    const Picture source = testPicture(MPF_RGB24, 20, 14), result = source;
+    ASSERT_EQ(ZVERotate(&source.bitmap(), &result.bitmap(), 25), ZVE_OK);
+    EXPECT_TRUE(sameBytes(result, rendered(ZVE_EFFECT_Straighten, StraightenParams{25, 1}, source)));
+}
+
+TEST(Rotation, SizesAndRectangles) {
+    const Picture small = blankPicture(MPF_BGR24, 100, 50), large = blankPicture(MPF_BGR24, 640, 480);
+    const auto sizeBy = [](auto query, const Picture& picture, int angle) {
+        std::pair<int, int> size;
+        EXPECT_EQ(query(&picture.bitmap(), angle, &size.first, &size.second), ZVE_OK);
+        return size;
+    };
+    EXPECT_EQ(sizeBy(ZVERotateCalcDstSize, small, 90), std::pair(50, 100));
+    EXPECT_EQ(sizeBy(ZVERotateCalcDstSize, large, -30), std::pair(794, 735));
+    EXPECT_EQ(sizeBy(ZVE_GetRotateDstSize, small, 90), std::pair(51, 101));
+    EXPECT_EQ(sizeBy(ZVE_GetRotateDstSize, large, 30), std::pair(795, 736));
+
+    const Picture box = blankPicture(MPF_BGR24, 794, 735);
+    for (const int angle : {30, -30, 150, 210}) {
+        MRect inner;
+        ASSERT_EQ(ZVERotateCalcInternalRect(&large.bitmap(), &box.bitmap(), angle, &inner), ZVE_OK);
+        EXPECT_EQ(inner, (MRect{189, 211, 605, 523})) << angle;
+    }
+
+    const Rotator turn = rotator(large, box, 30);
+    MRect dst = box.bounds(), src;
+    ASSERT_EQ(ZVERotateCalcRect(turn.get(), &dst, &src), ZVE_OK);
+    EXPECT_EQ(src, large.bounds());
+    dst = {};
+    src = {320, 240, 420, 241};  // from the centre to the right: clockwise, that is down
+    ASSERT_EQ(ZVERotateCalcRect(turn.get(), &dst, &src), ZVE_OK);
+    EXPECT_EQ(dst, (MRect{396, 367, 483, 417}));
+}
+
+}  // namespace
+}  // namespace ozve::test
