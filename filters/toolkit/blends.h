@@ -57,6 +57,24 @@ inline double softLightUnit(int top, int base) {
 
 inline int softLightDouble(int top, int base) { return toByte(softLightUnit(top, base) * 255.0); }
 
+inline int overlayDouble(int top, int base) {
+    const double a = unitOf(top), b = unitOf(base);
+    return toByte((b <= 0.5 ? 2 * a * b : 1 - 2 * (1 - a) * (1 - b)) * 255.0);
+}
+
+inline int screenDouble(int top, int base) { return toByte((1 - (1 - unitOf(top)) * (1 - unitOf(base))) * 255.0); }
+
+// Black stays black, even under white.
+inline int dodgeDouble(int top, int base) {
+    if (top == 255) return base == 0 ? 0 : 255;
+    return toByte(unitOf(base) / (1 - unitOf(top)) * 255.0);
+}
+
+// A black layer turns even white to black.
+inline int burnDouble(int top, int base) {
+    return top == 0 ? 0 : toByte((1 - (1 - unitOf(base)) / unitOf(top)) * 255.0);
+}
+
 // Shifts in place of divisions, over a whole-number root.
 inline int softLight256(int top, int base) {
     const int room = top > 128 ? int(std::sqrt(255.0 * base)) - base : base - (base * base >> 8);

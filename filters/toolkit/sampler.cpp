@@ -7,13 +7,19 @@
 namespace ozve {
 namespace {
 
-ZVEResult mapTaps(Buffer<BilinearSampler::Tap>& taps, int begin, int end, int size, FunctionRef<double(int)> texelOf) {
+using Tap = BilinearSampler::Tap;
+
+Tap tapAt(double position, int size) {
+    const double exact = std::max(0.0, position);
+    const int whole = toInt(exact);
+    const int first = std::min(whole, size - 1);
+    return {first, std::min(first + 1, size - 1), first == whole ? exact - whole : 0.0};
+}
+
+ZVEResult mapTaps(Buffer<Tap>& taps, int begin, int end, FunctionRef<Tap(int)> tapOf) {
     ZVE_TRY(taps.allocate(end - begin));
     for (int position = begin; position < end; ++position) {
-        const double exact = std::max(0.0, texelOf(position));
-        const int whole = toInt(exact);
-        const int first = std::min(whole, size - 1);
-        taps[position - begin] = {first, std::min(first + 1, size - 1), first == whole ? exact - whole : 0.0};
+        taps[position - begin] = tapOf(position);
     }
     return ZVE_OK;
 }
@@ -72,29 +78,33 @@ ZVEResult Sampler::stretch(const Texture& texture, const Band& band, const Stret
     return map(texture, rect, columnOf, rowOf);
 }
 
-Texels Sampler::under(const PixelRun& run) const {
+Texels::Texels(const PixelRun& run, const Texture& texture, int row, const int* columns) : left_(run.x) {
     constexpr uint32_t kOpaque = 0xFF000000;
-    Texels texels;
-    texels.left_ = run.x;
-    const uint8_t* row = texture_.row(rows_[run.y]);
-    const int* columns = columns_.from(run.x);
-    const auto gather = [&](auto wordAt) { std::transform(columns, columns + run.count, texels.words_, wordAt); };
-    switch (texture_.bytesPerTexel) {
-    case 1: gather([row](int x) { return row[x] * 0x010101u | kOpaque; }); break;
+    const uint8_t* bytes = texture.row(row);
+    const auto gather = [&](auto wordAt) { std::transform(columns, columns + run.count, words_, wordAt); };
+    switch (texture.bytesPerTexel) {
+    case 1: gather([bytes](int x) { return bytes[x] * 0x010101u | kOpaque; }); break;
     case 3:
-        gather([row](int x) { return loadUnaligned<uint16_t>(row + 3 * x) | row[3 * x + 2] << 16 | kOpaque; });
+        gather([bytes](int x) { return loadUnaligned<uint16_t>(bytes + 3 * x) | bytes[3 * x + 2] << 16 | kOpaque; });
         break;
-    default: gather([row](int x) { return loadUnaligned<uint32_t>(row + 4 * x); }); break;
+    default: gather([bytes](int x) { return loadUnaligned<uint32_t>(bytes + 4 * x); }); break;
     }
-    return texels;
 }
+
+Texels Sampler::under(const PixelRun& run) const { return {run, texture_, rows_[run.y], columns_.from(run.x)}; }
 
 ZVEResult BilinearSampler::map(int textureWidth, int textureHeight, const MRect& rect,
                                FunctionRef<double(int)> columnOf, FunctionRef<double(int)> rowOf) {
+    return map(
+        rect, [&](int x) { return tapAt(columnOf(x), textureWidth); },
+        [&](int y) { return tapAt(rowOf(y), textureHeight); });
+}
+
+ZVEResult BilinearSampler::map(const MRect& rect, FunctionRef<Tap(int)> columnOf, FunctionRef<Tap(int)> rowOf) {
     left_ = rect.left;
     top_ = rect.top;
-    ZVE_TRY(mapTaps(columns_, rect.left, rect.right, textureWidth, columnOf));
-    return mapTaps(rows_, rect.top, rect.bottom, textureHeight, rowOf);
+    ZVE_TRY(mapTaps(columns_, rect.left, rect.right, columnOf));
+    return mapTaps(rows_, rect.top, rect.bottom, rowOf);
 }
 
 ZVEResult overlayOf(const EffectCtx& ctx, Texture& overlay) {

@@ -70,15 +70,15 @@ private:
 // The texels under a run, by the column of the image.
 class Texels {
 public:
+    // From one row of a texture. `columns` names a texel of it for each of the run's pixels.
+    Texels(const PixelRun& run, const Texture& texture, int row, const int* columns);
+
     Texel operator[](int x) const {
         const uint32_t word = words_[x - left_];
         return {{int(word & 255), int(word >> 8 & 255), int(word >> 16 & 255)}, int(word >> 24)};
     }
 
 private:
-    friend class Sampler;
-    Texels() = default;
-
     int left_;
     uint32_t words_[PixelRun::kCapacity];
 };
@@ -117,6 +117,9 @@ public:
 
     ZVEResult map(int textureWidth, int textureHeight, const MRect& rect, FunctionRef<double(int)> columnOf,
                   FunctionRef<double(int)> rowOf);
+
+    // By any rule. Its taps must lie inside the texture.
+    ZVEResult map(const MRect& rect, FunctionRef<Tap(int)> columnOf, FunctionRef<Tap(int)> rowOf);
 
     const Tap& column(int x) const { return columns_[x - left_]; }
     const Tap& row(int y) const { return rows_[y - top_]; }

@@ -1,4 +1,4 @@
-// What the family's looks share: textures placed on the picture at set-up, and the passes that lay them over a run.
+// What the family's looks share, beyond the toolkit's layers.
 #pragma once
 
 #include "effects/setup/tables/colour_balance.h"
@@ -6,6 +6,7 @@
 #include "effects/setup/tables/spline.h"
 #include "filters/looks/softlight/family.h"
 #include "filters/toolkit/blends.h"
+#include "filters/toolkit/layers.h"
 #include "filters/toolkit/look.h"
 #include "filters/toolkit/sampler.h"
 #include "filters/toolkit/stages/keep_luma.h"
@@ -14,47 +15,13 @@ namespace ozve::softlight {
 
 inline constexpr BlackAndWhiteMixer kUsualGrey{0.4, 0.6, 0.4, 0.6, 0.2, 0.8};
 
-// Stretches the texture in `slot` over the whole picture once, for every call.
-ZVEResult place(Sampler& sampler, EffectCtx& ctx, int slot, const Stretch& how = {});
-
-// The run as it would be after one more stage.
-template <class Stage>
-PixelRun after(PixelRun run, Stage&& stage) {
-    run.apply(stage);
-    return run;
-}
-
 // The source pixels `shift` columns to the right of a run's. They stop at the rectangle's edge, so there may be fewer.
 PixelRun sourceToTheRight(const Band& band, const PixelRun& run, int shift);
 
-// Blends a layer into the run in full, by a table of (layer, base).
-void blend(PixelRun& run, const PairTable& mode, const Texels& layer);
-void blend(PixelRun& run, const PairTable& mode, const PixelRun& layer);
-
-// The run as that would leave it.
-PixelRun blended(PixelRun run, const PairTable& mode, const Texels& layer);
-
-// The same by the texels' alpha and an opacity, as normalLayer mixes.
-void blendAtOpacity(PixelRun& run, const PairTable& mode, const Texels& layer, float opacity);
-
-// Lays `top` over the run by the texels' alpha, or by their red as a mask, as alphaLayer255 mixes.
-void layByAlpha(PixelRun& run, const PixelRun& top, const Texels& texels);
-void layByMask(PixelRun& run, const PixelRun& top, const Texels& mask);
-
-// Lays `top` over the run at one opacity, as normalLayer mixes.
-void layAtOpacity(PixelRun& run, const PixelRun& top, float opacity);
-
-// The same with the fraction dropped.
+// layAtOpacity with the fraction dropped.
 void mixAtOpacity(PixelRun& run, const PixelRun& top, float opacity);
 
 // Each pixel's colour in a gradient map, by its luma150.
 PixelRun mappedByLuma(const PixelRun& run, const ChannelTables& gradient);
-
-// Replaces each pixel of a grey run by its colour in a gradient map.
-void colourGreys(PixelRun& run, const ChannelTables& gradient);
-
-// forEachRun, with the result laid over the source at the host's opacity. Unlike the closing intensity mix, this works
-// in place too.
-ZVEResult paintAtOpacity(const Band& band, RunFunction paint);
 
 }  // namespace ozve::softlight

@@ -1,0 +1,55 @@
+#include "filters/toolkit/layers.h"
+
+#include "filters/toolkit/blends.h"
+#include "filters/toolkit/look.h"
+
+namespace ozve {
+
+ZVEResult place(Sampler& sampler, EffectCtx& ctx, int slot, const Stretch& how) {
+    return sampler.stretch(ctx.resources[slot], Band{ctx, ctx.bounds()}, how);
+}
+
+void blend(PixelRun& run, const PairTable& mode, const Texels& layer) {
+    run.apply([&](Rgb pixel, int x) { return perChannel(mode, layer[x].rgb, pixel); });
+}
+
+void blend(PixelRun& run, const PairTable& mode, const PixelRun& layer) {
+    run.apply([&](Rgb pixel, int x) { return perChannel(mode, layer[x], pixel); });
+}
+
+PixelRun blended(PixelRun run, const PairTable& mode, const Texels& layer) {
+    blend(run, mode, layer);
+    return run;
+}
+
+void blendAtOpacity(PixelRun& run, const PairTable& mode, const Texels& layer, float opacity) {
+    const PixelRun top = blended(run, mode, layer);
+    run.apply([&](Rgb pixel, int x) { return perChannel(normalLayer, top[x], pixel, layer[x].alpha, opacity); });
+}
+
+void layByAlpha(PixelRun& run, const PixelRun& top, const Texels& texels) {
+    run.apply([&](Rgb pixel, int x) { return perChannel(alphaLayer255, top[x], pixel, texels[x].alpha); });
+}
+
+void layByMask(PixelRun& run, const PixelRun& top, const Texels& mask) {
+    run.apply([&](Rgb pixel, int x) { return perChannel(alphaLayer255, top[x], pixel, mask[x].rgb.r); });
+}
+
+void layAtOpacity(PixelRun& run, const PixelRun& top, float opacity) {
+    run.apply([&](Rgb pixel, int x) { return perChannel(normalLayer, top[x], pixel, 255, opacity); });
+}
+
+void colourGreys(PixelRun& run, const ChannelTables& gradient) {
+    run.apply([&](Rgb pixel) { return gradient[pixel.r]; });
+}
+
+ZVEResult paintAtOpacity(const Band& band, RunFunction paint) {
+    const float opacity = opacityOf(band.ctx);
+    forEachRun(band, [&](PixelRun& run) {
+        if (opacity == 1) return paint(run);
+        layAtOpacity(run, after(run, paint), opacity);
+    });
+    return ZVE_OK;
+}
+
+}  // namespace ozve
