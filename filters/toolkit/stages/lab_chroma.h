@@ -10,7 +10,7 @@ namespace ozve {
 // Scales the chroma in CIE L*a*b* (D50), in fixed point of 10 bits. Its coarse constants are part of the looks.
 class LabChroma {
 public:
-    // `slope` is the percentage by which a* and b* grow, from -100 to 50.
+    // `slope` is the percentage by which a* and b* grow, from -100 to 100.
     void build(int slope);
 
     Rgb operator()(Rgb pixel) const;
