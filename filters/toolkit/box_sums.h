@@ -18,7 +18,7 @@ namespace ozve {
 template <class Sum>
 struct RunSumsOf {
     int left;
-    alignas(16) Sum channel[3][PixelRun::kCapacity];
+    alignas(std::max_align_t) Sum channel[3][PixelRun::kCapacity];
 
     // By the column of the image.
     Rgb operator[](int x) const { return {channel[0][x - left], channel[1][x - left], channel[2][x - left]}; }

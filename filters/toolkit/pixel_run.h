@@ -1,6 +1,7 @@
 // A stretch of one row, unpacked: what every effect computes on, whatever the image's layout.
 #pragma once
 
+#include <cstddef>
 #include <type_traits>
 
 #include "effects/core/vocabulary/rgb.h"
@@ -14,7 +15,9 @@ struct PixelRun {
 
     int x, y;  // of the first pixel, in the image
     int count;
-    alignas(16) int16_t channel[3][kCapacity];  // R, G, B; or Y, U, V where a frame says so
+
+    // No more aligned than the stack is: on ARM, GCC does not realign the temporary that a run is returned in.
+    alignas(std::max_align_t) int16_t channel[3][kCapacity];  // R, G, B; or Y, U, V where a frame says so
 
     PixelRun(int left, int row, int pixels) : x(left), y(row), count(pixels) {}
 
