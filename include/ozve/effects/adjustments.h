@@ -6,7 +6,10 @@
 
 ZVE_BEGIN_DECLS
 
-/* Unless an adjustment says otherwise it takes 24- and 32-bit RGB, and may run in place. */
+/*
+ * Unless an adjustment says otherwise it takes 24- and 32-bit RGB, and may run in place. Where its filter gives
+ * ZVE_ERR_INVALID, nothing is written and ZVEProcess gives ZVE_ERR_UNSUPPORTED.
+ */
 
 /* Tone. */
 

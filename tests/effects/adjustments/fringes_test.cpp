@@ -6,7 +6,7 @@
 namespace ozve::test {
 namespace {
 
-constexpr int kWidth = 100, kHeight = 9, kEdge = 50;
+constexpr int kWidth = 100, kHeight = 15, kEdge = 50;
 constexpr Rgb kDark{30, 20, 24}, kLight{210, 200, 204}, kPurple{160, 100, 220};
 
 // Dark, then one column of `fringe`, then light.
@@ -50,7 +50,7 @@ TEST(RemoveEdge, GreysOnlyEdgesInItsRanges) {
 }
 
 TEST(Fringes, TheMaskLiesOverTheRectangleAndMustFitIt) {
-    constexpr MRect kRect{45, 3, 55, 6};
+    constexpr MRect kRect{45, 6, 55, 9};
     const Picture source = fringedEdge(kPurple);
     Picture mask = blankPicture(MPF_GREY8, widthOf(kRect), heightOf(kRect));
     mask.set(kEdge - kRect.left, 1, {1});
@@ -67,9 +67,9 @@ TEST(Fringes, TheMaskLiesOverTheRectangleAndMustFitIt) {
             MRect rect = kRect;
             return EffectInstance(id, params, source).render(result, source, rect);
         };
-        EXPECT_NE(renderWith([](MBitmap& b) { --b.height; }), ZVE_OK);
-        EXPECT_NE(renderWith([](MBitmap& b) { b.format = MPF_RGB24; }), ZVE_OK);
-        EXPECT_NE(renderWith([](MBitmap& b) { b.plane[0] = nullptr; }), ZVE_OK);
+        EXPECT_EQ(renderWith([](MBitmap& b) { --b.height; }), ZVE_ERR_UNSUPPORTED);
+        EXPECT_EQ(renderWith([](MBitmap& b) { b.format = MPF_RGB24; }), ZVE_ERR_UNSUPPORTED);
+        EXPECT_EQ(renderWith([](MBitmap& b) { b.plane[0] = nullptr; }), ZVE_ERR_UNSUPPORTED);
         EXPECT_TRUE(sameBytes(result, source));
 
         ASSERT_EQ(renderWith([](MBitmap&) {}), ZVE_OK);
