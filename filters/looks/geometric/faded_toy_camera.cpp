@@ -1,0 +1,107 @@
+// A toy camera's faded print: a grey-green wash from the left, a bright middle, and violet shadows and corners.
+#include "filters/looks/geometric/shared_steps.h"
+#include "resources/faded_layers.h"
+
+namespace ozve::geometric {
+namespace {
+
+// The recipe, whichever way its two layers are made.
+class FadedPrint {
+public:
+    static constexpr ZVEResult kNoMemory = ZVE_ERR_ALLOCATION;
+
+protected:
+    void build(const Lut& greenGain, const Lut& blackPoint) {
+        constexpr Rgb kViolet{24, 0, 71};
+        violet_ = tabulateChannels([&](Rgb pixel) { return perChannel(screenLayer, kViolet, pixel, 255, 0.4f); });
+        const Lut tone = blackPoint.then(BuildBrightnessContrastTable(9, 5));
+        toned_.fill([&](int washed, int level) { return tone[fourFifthsMix(washed, level)]; });
+        tonedGreen_.fill([&](int washed, int level) { return tone[greenGain[fourFifthsMix(washed, level)]]; });
+    }
+
+    void paint(PixelRun& run, const Texels& wash, const Texels& shade) const {
+        run.apply(violet_);
+        const PixelRun washed =
+            after(run, [&](Rgb pixel, int x) { return perChannel(lightened, wash[x].rgb, pixel, wash[x].alpha); });
+        run.apply([&](Rgb pixel, int x) {
+            const Rgb top = washed[x];
+            return Rgb{toned_(top.r, pixel.r), tonedGreen_(top.g, pixel.g), toned_(top.b, pixel.b)};
+        });
+        run.apply(
+            [&](Rgb pixel, int x) { return perChannel(overlayLayer, shade[x].rgb, pixel, shade[x].alpha, 1.0f); });
+    }
+
+private:
+    static int lightened(int top, int base, int alpha) { return alphaLayer256(std::max(top, base), base, alpha); }
+
+    ChannelTables violet_;
+    PairTable toned_, tonedGreen_;
+};
+
+struct TexturedPrint : FadedPrint {
+    enum { kWash, kShade };
+
+    Sampler wash, shade;
+
+    ZVEResult prepare(EffectCtx& ctx) {
+        build(spline({{0, 0}, {235, 255}}), spline({{15, 0}, {255, 255}}));
+        ZVE_TRY(ctx.resources.decode({embedded::MaskGreen, embedded::MaskBlack}));
+        ZVE_TRY(place(wash, ctx, kWash, {.rule = &AxisStretch::inWholeSteps}));
+        return place(shade, ctx, kShade, {.rule = &AxisStretch::inWholeSteps});
+    }
+
+    void operator()(PixelRun& run) const { paint(run, wash.under(run), shade.under(run)); }
+};
+
+// Its layers are strips of colour, in which each pixel finds its position.
+struct ComputedPrint : FadedPrint {
+    static constexpr int kStripLength = faded_layers::kBeyondWash + 1;
+    using Strip = std::array<faded_layers::Rgba, kStripLength>;
+
+    Strip wash, shade;
+    int width, height;
+    Divisor cornerDistance;
+
+    ZVEResult prepare(EffectCtx& ctx) {
+        build(tabulate([](int level) { return level >= 235 ? 255.0 : level * 1.0851; }),
+              tabulate([](int level) { return level * 1.0625 - 15.9375; }));
+        for (int position = 0; position < kStripLength; ++position) {
+            wash[position] = faded_layers::washAt(position);
+            shade[position] = faded_layers::shadeAt(position);
+        }
+        width = ctx.srcWidth;
+        height = ctx.srcHeight;
+        cornerDistance = Divisor(std::max(faded_layers::distanceFromCentre(width, height, 0, 0), 1));
+        return ZVE_OK;
+    }
+
+    template <class Position>
+    static Texels under(const PixelRun& run, const Strip& strip, Position positionAt) {
+        int positions[PixelRun::kCapacity];
+        for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
+            positions[i] = positionAt(left + i);
+        }
+        return {run, {reinterpret_cast<const uint8_t*>(&strip), kStripLength, 1, sizeof strip, 4}, 0, positions};
+    }
+
+    void operator()(PixelRun& run) const {
+        const int edge = faded_layers::washEdge(width, height, run.y);
+        const auto inWash = [edge, byEdge = Divisor(edge)](int x) {
+            return x > edge ? faded_layers::kBeyondWash : byEdge.divide(255 * x);
+        };
+        const auto inShade = [this, y = run.y](int x) {
+            return cornerDistance.divide(255 * faded_layers::distanceFromCentre(width, height, x, y));
+        };
+        paint(run, under(run, wash, inWash), under(run, shade, inShade));
+    }
+};
+
+}  // namespace
+
+constexpr Effect kLomo2 = lookRow<TexturedPrint>(ZVE_EFFECT_Lomo2, Lomo2_RGB);
+constexpr Effect kLomo2NoMask = lookRow<ComputedPrint>(ZVE_EFFECT_Lomo2_NoMask, Lomo2_NoMask_RGB);
+
+}  // namespace ozve::geometric
+
+ZVE_DEFINE_FILTER(Lomo2_RGB, geometric::TexturedPrint)
+ZVE_DEFINE_FILTER(Lomo2_NoMask_RGB, geometric::ComputedPrint)
