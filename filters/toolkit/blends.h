@@ -29,6 +29,11 @@ constexpr int overlay128(int top, int base) {
     return base <= 128 ? top * base >> 7 : 255 - ((255 - top) * (255 - base) >> 7);
 }
 
+// The same darker half. The lighter one moves by the layer's distance from 128, so that 128 changes nothing.
+constexpr int overlayFromGrey(int top, int base) {
+    return base + ((top - 128) * (base <= 128 ? base : 255 - base) >> 7);
+}
+
 // The soft lights take a square root. For a layer that varies, fill a PairTable with one at set-up.
 
 // Single precision, but for the root.

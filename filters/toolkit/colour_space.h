@@ -11,6 +11,9 @@ constexpr int luma150(Rgb p) { return (77 * p.r + 150 * p.g + 29 * p.b + 128) >>
 // The one that keepLuma keeps.
 constexpr int luma151(Rgb p) { return (77 * p.r + 151 * p.g + 28 * p.b + 128) >> 8; }
 
+// In eighths: 2, 5 and 1.
+constexpr int luma160(Rgb p) { return (64 * p.r + 160 * p.g + 32 * p.b + 128) >> 8; }
+
 constexpr int lumaQ10(Rgb p) { return (306 * p.r + 601 * p.g + 117 * p.b) >> 10; }
 
 constexpr int lumaQ15(Rgb p) { return (9798 * p.r + 19235 * p.g + 3735 * p.b) >> 15; }
