@@ -33,8 +33,58 @@ std::vector<Preset> cameraFilters() {
     };
 }
 
+VignetteParams darkCorners(int width, int height) { return {1, width / 2, height / 2, width * 2 / 5, height * 2 / 5}; }
+
+template <int kStyle>
+PolaroidParams instantPrint(int width, int height) {
+    return {kStyle, 1, width / 2, height / 2, width / 2, height / 2};
+}
+
+template <uint32_t kMode>
+KaleidoScopeParams mirrors(int width, int height) {
+    return {20, std::min(width, height) / 4, kMode, width / 2, height / 3};
+}
+
+FishEyeMagnifierParams lens(int width, int height) { return {width / 2, height / 3, std::min(width, height) / 3 + 1}; }
+
+std::vector<Preset> photoFilters() {
+    const Formats usual = kRgb24AndNv21 + Formats{MPF_I420};
+    const Formats withFullRange = usual + Formats{MPF_I420_FULL};
+    constexpr unsigned kMirrorTraits = kWholeImageOnly | kRefusesTinyImages;
+    return {
+        {"Sepia", ZVE_EFFECT_Sepia, {}, 0, kRgbFormats + kYuvFormats + kGreyFormats + Formats{MPF_I420_FULL}},
+        {"SingleColor", ZVE_EFFECT_SingleColor, SingleColorParams{{40, 90, 200}, {240, 170, 90}, 230}, 0,
+         usual + Formats{MPF_RGB565}},
+        {"Sunny", ZVE_EFFECT_Sunny, {}, 0, usual},
+        {"CurveBrightness", ZVE_EFFECT_CurveBrightness, CurveBrightnessParams{18}, 0,
+         kRgb24AndNv21 + Formats{MPF_NV12}},
+        {"ReversalFilm", ZVE_EFFECT_ReversalFilm, ReversalFilmParams{60, 40, 50, 50, 40}},
+        {"Nostalgic", ZVE_EFFECT_Nostalgic, darkCorners, 0, usual},
+        {"Vintage", ZVE_EFFECT_Vintage, darkCorners, 0, withFullRange + Formats{MPF_RGBA32, MPF_BGRA32}},
+        {"DeepQuite", ZVE_EFFECT_DeepQuite, darkCorners, 0, withFullRange},
+        {"DeepQuite_plain", ZVE_EFFECT_DeepQuite, DeepQuiteParams{}, 0, withFullRange},
+        {"VintageBlackWhite", ZVE_EFFECT_VintageBlackWhite, darkCorners, 0, withFullRange},
+        {"Gothic", ZVE_EFFECT_Gothic, darkCorners, 0, withFullRange},
+        {"ColdBlue", ZVE_EFFECT_ColdBlue, darkCorners, 0, withFullRange},
+        {"Purple", ZVE_EFFECT_Purple, PurpleParams{}, 0, withFullRange},
+        {"Polaroid", ZVE_EFFECT_Polaroid, instantPrint<0>, 0, usual},
+        {"Polaroid_moss", ZVE_EFFECT_Polaroid, instantPrint<1>, 0, usual},
+        {"Polaroid_amber", ZVE_EFFECT_Polaroid, instantPrint<2>, 0, usual},
+        {"Polaroid_rose", ZVE_EFFECT_Polaroid, instantPrint<3>, 0, usual},
+        {"FishEye", ZVE_EFFECT_FishEye, FishEyeParams{100}, kNeedsDistinctBuffers, usual},
+        {"FishEyeMagnifier", ZVE_EFFECT_FishEyeMagnifier, lens, kNeedsDistinctBuffers, usual},
+        {"KaleidoScope", ZVE_EFFECT_KaleidoScope, mirrors<0>, kMirrorTraits, usual},
+        {"KaleidoScope_alternate", ZVE_EFFECT_KaleidoScope, mirrors<1>, kMirrorTraits, usual},
+        {"KaleidoScope_spotlit", ZVE_EFFECT_KaleidoScope, mirrors<2>, kMirrorTraits, usual},
+    };
+}
+
 }  // namespace
 
-std::vector<Preset> multiformat() { return cameraFilters(); }
+std::vector<Preset> multiformat() {
+    std::vector<Preset> presets = cameraFilters();
+    std::ranges::copy(photoFilters(), std::back_inserter(presets));
+    return presets;
+}
 
 }  // namespace ozve::presets

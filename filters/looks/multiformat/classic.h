@@ -20,6 +20,20 @@ constexpr Effect undoingRow(EffectId id, ZVEFilter* rgb24, ZVEFilter* nv21) {
     return {id, {}, kAllButPacked422, prepare<Work>, {{{kAny24Bit, rgb24}, {kNv21, nv21}}}};
 }
 
+// The row of a filter for photographs: 24-bit RGB, NV21 and I420.
+template <class Work>
+constexpr Effect photoRow(EffectId id, ZVEFilter* rgb24, ZVEFilter* nv21, Route i420, ParamShape params = {},
+                          Layouts accepts = kAllButPacked422) {
+    return {id, params, accepts, prepare<Work>, {{{kAny24Bit, rgb24}, {kNv21, nv21}, i420}}};
+}
+
+// What some of those limit creation to.
+inline constexpr Layouts kPhotoLayouts = kAny24Bit | kNv21 | kI420;
+
+inline bool isInside(const EffectCtx& ctx, int x, int y) {
+    return x >= 0 && x < ctx.srcWidth && y >= 0 && y < ctx.srcHeight;
+}
+
 // Three curves, stored as 256 entries of B, G, R.
 ChannelTables bgrCurves(const uint8_t* entries);
 
@@ -52,6 +66,9 @@ template <class Measure, class Map>
 
 // Turns a YUV band grey, with its luma through a curve.
 ZVEResult toneLuma(const Band& band, const Lut& curve);
+
+// On RGB565 the filters read each channel with the top bits of the next one below it, in place of zeros.
+constexpr Rgb unmasked565(Rgb p) { return {p.r | p.g >> 5, p.g | p.b >> 6, p.b}; }
 
 // Between a run of Y, U, V samples and its colours.
 void convertToRgb(PixelRun& run);

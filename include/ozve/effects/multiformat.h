@@ -133,6 +133,150 @@ ZVE_API ZVEFilter RE_WarmLomo_NV21;
 ZVE_API ZVEFilter RE_SoftPink_RGB24;
 ZVE_API ZVEFilter RE_SoftPink_NV21;
 
+/* Filters for photographs. _I420 is for MPF_I420 and MPF_I420_FULL unless an effect says otherwise. */
+
+/*
+ * ZVE_EFFECT_Sepia: every colour turns a reddish brown as strong as itself, and greys stay grey. It also runs on any
+ * other RGB format; any other YUV or grey image is copied.
+ */
+ZVE_API ZVEFilter Sepia_RGB24;
+ZVE_API ZVEFilter Sepia_NV21;
+ZVE_API ZVEFilter Sepia_I420;
+
+/*
+ * ZVE_EFFECT_SingleColor: greys toned with a colour that runs from the shadows' to the highlights'. Creation takes only
+ * 24-bit RGB, MPF_RGB565, MPF_NV21 and MPF_I420.
+ */
+typedef struct SingleColorParams {
+    uint8_t darkColour[3]; /* R, G, B; or Y, U, V for a YUV image */
+    uint8_t lightColour[3];
+    uint8_t strength; /* 0 to 255 */
+} SingleColorParams;
+ZVE_API ZVEFilter SingleColor_RGB24;
+ZVE_API ZVEFilter SingleColor_RGB565;
+ZVE_API ZVEFilter SingleColor_NV21;
+ZVE_API ZVEFilter SingleColor_I420;
+
+/* ZVE_EFFECT_Sunny: bright and sunlit. Not for MPF_I420_FULL. */
+ZVE_API ZVEFilter Sunny_RGB24;
+ZVE_API ZVEFilter Sunny_NV21;
+ZVE_API ZVEFilter Sunny_I420;
+
+/* ZVE_EFFECT_CurveBrightness: brighter or darker midtones. _NV21 is for NV12 too. */
+typedef struct CurveBrightnessParams {
+    int32_t brightness; /* limited to -30..30 */
+} CurveBrightnessParams;
+ZVE_API ZVEFilter CurveBrightness_RGB24;
+ZVE_API ZVEFilter CurveBrightness_NV21;
+
+/* ZVE_EFFECT_ReversalFilm: slide film. Creation takes only 24- and 32-bit RGB. Each amount is limited to 0..100. */
+typedef struct ReversalFilmParams {
+    int32_t toneStrength; /* contrast */
+    int32_t curveBend;    /* darkens, as far as there is contrast */
+    int32_t mixStrength;  /* lifts dark pixels and lowers bright ones */
+    int32_t saturation;
+    int32_t tableAmount; /* takes orange skin tones towards neutral */
+} ReversalFilmParams;
+ZVE_API ZVEFilter ReversalFilm_RGB;
+
+/* An optional vignette. It begins at 0.71 of the radii and is black from 1.83 on. */
+typedef struct VignetteParams {
+    int32_t mode;             /* 0: none; 1: as below; anything else gives ZVE_ERR_INVALID */
+    int32_t centreX, centreY; /* in pixels; it may lie outside the image */
+    int32_t radiusX, radiusY; /* in pixels; 0 counts as 1 */
+} VignetteParams;
+
+/* ZVE_EFFECT_Nostalgic: a yellowed photograph. Not for MPF_I420_FULL. */
+typedef VignetteParams NostalgicParams;
+ZVE_API ZVEFilter Nostalgic_RGB24;
+ZVE_API ZVEFilter Nostalgic_NV21;
+ZVE_API ZVEFilter Nostalgic_I420;
+
+/* ZVE_EFFECT_Vintage: a faded, warm print. _RGB24 is for 32-bit RGB too. */
+typedef VignetteParams VintageParams;
+ZVE_API ZVEFilter Vintage_RGB24;
+ZVE_API ZVEFilter Vintage_NV21;
+ZVE_API ZVEFilter Vintage_I420;
+
+/* ZVE_EFFECT_DeepQuite: a dark, hard black and white. */
+typedef VignetteParams DeepQuiteParams;
+ZVE_API ZVEFilter DeepQuite_RGB24;
+ZVE_API ZVEFilter DeepQuite_NV21;
+ZVE_API ZVEFilter DeepQuite_I420;
+
+/* ZVE_EFFECT_VintageBlackWhite: an old black-and-white print, with neither full black nor full white. */
+typedef VignetteParams VintageBlackWhiteParams;
+ZVE_API ZVEFilter VintageBlackWhite_rgb24;
+ZVE_API ZVEFilter VintageBlackWhite_NV21;
+ZVE_API ZVEFilter VintageBlackWhite_I420;
+
+/* ZVE_EFFECT_Gothic: dark and saturated, with a green cast. */
+typedef VignetteParams GothicParams;
+ZVE_API ZVEFilter Gothic_RGB24;
+ZVE_API ZVEFilter Gothic_NV21;
+ZVE_API ZVEFilter Gothic_I420;
+
+/* ZVE_EFFECT_ColdBlue: a cold, blue cast. */
+typedef VignetteParams ColdBlueParams;
+ZVE_API ZVEFilter ColdBlue_RGB24;
+ZVE_API ZVEFilter ColdBlue_NV21;
+ZVE_API ZVEFilter ColdBlue_I420;
+
+/* ZVE_EFFECT_Purple: a purple cast. */
+typedef VignetteParams PurpleParams;
+ZVE_API ZVEFilter Purple_rgb24;
+ZVE_API ZVEFilter Purple_NV21;
+ZVE_API ZVEFilter Purple_I420;
+
+/* For the effects below, creation takes only 24-bit RGB, MPF_NV21 and MPF_I420. */
+
+/* ZVE_EFFECT_Polaroid: an instant print. As no instance can be made for RGB565, that filter has no use for now. */
+typedef struct PolaroidParams {
+    int32_t style;    /* 0: mint; 1: moss green; 2: amber; 3: rose; anything else gives ZVE_ERR_INVALID */
+    int32_t vignette; /* this and the rest as in VignetteParams */
+    int32_t centreX, centreY;
+    int32_t radiusX, radiusY;
+} PolaroidParams;
+ZVE_API ZVEFilter Polaroid_RGB24;
+ZVE_API ZVEFilter Polaroid_RGB565;
+ZVE_API ZVEFilter Polaroid_NV21;
+ZVE_API ZVEFilter Polaroid_I420;
+
+/* ZVE_EFFECT_FishEye: a wide-angle lens, which swells the middle of the picture. It needs distinct buffers. */
+typedef struct FishEyeParams {
+    uint32_t strength; /* 0 changes nothing and 100 doubles the middle; limited to 150 */
+} FishEyeParams;
+ZVE_API ZVEFilter FishEye_RGB24;
+ZVE_API ZVEFilter FishEye_NV21;
+ZVE_API ZVEFilter FishEye_I420;
+
+/*
+ * ZVE_EFFECT_FishEyeMagnifier: a magnifying glass, which doubles what lies at its centre. It needs distinct buffers. A
+ * centre outside the image or a radius below 1 gives ZVE_ERR_INVALID.
+ */
+typedef struct FishEyeMagnifierParams {
+    int32_t centreX, centreY, radius; /* in pixels */
+} FishEyeMagnifierParams;
+ZVE_API ZVEFilter FishEyeMagnifier_RGB24;
+ZVE_API ZVEFilter FishEyeMagnifier_NV21;
+ZVE_API ZVEFilter FishEyeMagnifier_I420;
+
+/*
+ * ZVE_EFFECT_KaleidoScope: fills the picture with mirror images of one equilateral triangle of it. A triangle that
+ * leaves the image gives ZVE_ERR_INVALID. It runs only over the whole image, and may do so in place; any other
+ * rectangle gives ZVE_ERR_UNSUPPORTED.
+ */
+typedef struct KaleidoScopeParams {
+    int32_t angle;  /* of the first vertex, in degrees clockwise from the right */
+    int32_t radius; /* from the centre to a vertex in pixels, at least 1 */
+    uint32_t mode;  /* darkens 0: nothing; 1: every other triangle; 2: all but the source triangle; else
+                       ZVE_ERR_UNSUPPORTED */
+    int32_t centreX, centreY;
+} KaleidoScopeParams;
+ZVE_API ZVEFilter KaleidoScope_RGB24;
+ZVE_API ZVEFilter KaleidoScope_NV21;
+ZVE_API ZVEFilter KaleidoScope_I420;
+
 ZVE_END_DECLS
 
 #endif

@@ -1,0 +1,39 @@
+#include "filters/looks/multiformat/dark_corners.h"
+
+namespace ozve::multiformat {
+
+static_assert(sizeof(VignetteParams) == 20);
+
+ZVEResult DarkCorners::build(const EffectCtx& ctx, const VignetteParams& params) {
+    if (params.mode != 0 && params.mode != 1) return ZVE_ERR_INVALID;
+    isOn_ = params.mode == 1;
+    if (!isOn_) return ZVE_OK;
+    return vignette_.buildEllipse(ctx.srcWidth, ctx.srcHeight, params.centreX, params.centreY, params.radiusX,
+                                  params.radiusY);
+}
+
+void DarkCorners::operator()(PixelRun& run) const {
+    if (!isOn_) return;
+    constexpr int kClear = 128;
+    const int rowTerm = vignette_.row(run.y) - kClear;
+    run.apply([&](Rgb pixel, int x) {
+        const int beyond = std::max(vignette_.column(x) + rowTerm, 0);
+        return pixel * std::max(512 - (beyond * beyond >> 10), 0) >> 9;
+    });
+}
+
+ZVEResult CurvesAndCorners::build(const EffectCtx& ctx, const ChannelTables& grade) {
+    curves = grade;
+    return corners.build(ctx, ctx.params<VignetteParams>());
+}
+
+ZVEResult CurvesAndCorners::process(const Band& band) const {
+    if (!corners.isOn()) return applyTables(band, curves);
+    forEachRun(band, [&](PixelRun& run) {
+        run.apply(curves);
+        run.apply(corners);
+    });
+    return ZVE_OK;
+}
+
+}  // namespace ozve::multiformat
