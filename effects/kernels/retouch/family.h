@@ -10,7 +10,14 @@
 namespace ozve::retouch {
 
 // Each row is defined beside its effect.
+extern const Effect kDenoise;
+extern const Effect kPhotoAdjustment;
+extern const Effect kTiltShift;
 
-inline constexpr std::initializer_list<const Effect*> kFamily = {};
+inline constexpr std::initializer_list<const Effect*> kFamily = {
+    &kDenoise,
+    &kPhotoAdjustment,
+    &kTiltShift,
+};
 
 }  // namespace ozve::retouch
