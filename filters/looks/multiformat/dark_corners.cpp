@@ -1,5 +1,7 @@
 #include "filters/looks/multiformat/dark_corners.h"
 
+#include "filters/toolkit/stages/corner_shade.h"
+
 namespace ozve::multiformat {
 
 static_assert(sizeof(VignetteParams) == 20);
@@ -13,13 +15,7 @@ ZVEResult DarkCorners::build(const EffectCtx& ctx, const VignetteParams& params)
 }
 
 void DarkCorners::operator()(PixelRun& run) const {
-    if (!isOn_) return;
-    constexpr int kClear = 128;
-    const int rowTerm = vignette_.row(run.y) - kClear;
-    run.apply([&](Rgb pixel, int x) {
-        const int beyond = std::max(vignette_.column(x) + rowTerm, 0);
-        return pixel * std::max(512 - (beyond * beyond >> 10), 0) >> 9;
-    });
+    if (isOn_) shadeCorners(run, vignette_);
 }
 
 ZVEResult CurvesAndCorners::build(const EffectCtx& ctx, const ChannelTables& grade) {
