@@ -44,6 +44,7 @@ ZVEResult BoxSums::prepare(const EffectCtx& ctx, int radius, int channels) {
 void BoxSums::start(const Band& band) {
     ctx_ = &band.ctx;
     source_ = band.src;
+    isOverwritten_ = band.srcRow(band.rect.top) == band.dstRow(band.rect.top);
     firstColumn_ = std::max(band.rect.left - radius_, 0);
     endColumn_ = std::min(band.rect.right + radius_, width_);
     row_ = kNowhere;
@@ -77,6 +78,11 @@ void BoxSums::exchangeRows(int entering, int leaving, RunFunction read) {
             int* sums = columns(c) + gained.x;
             for (int i = 0, count = gained.count; i < count; ++i) {
                 sums[i] += int16_t(gained.channel[c][i] - lost.channel[c][i]);
+            }
+            // A host that runs in place all the same takes away other rows than were added. It gets a wrong picture,
+            // but sums that bytes could have.
+            for (int i = 0; isOverwritten_ && i < gained.count; ++i) {
+                sums[i] = clampTo(sums[i], 0, 255 * side());
             }
         }
     });

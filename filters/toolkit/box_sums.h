@@ -70,6 +70,7 @@ private:
     // Of the call in progress.
     const EffectCtx* ctx_ = nullptr;
     PlaneRows source_{};
+    bool isOverwritten_ = false;
     int firstColumn_ = 0, endColumn_ = 0;  // those that are summed
     int row_ = 0;                          // that the columns are centred on
     int nextColumn_ = 0;                   // the window slides on to this one from lastSums_

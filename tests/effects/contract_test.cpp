@@ -127,9 +127,11 @@ TEST_P(Contract, BandsTilesAndInPlaceGiveTheWholeImage) {
         SCOPED_TRACE(describe(source));
         const Picture expected = whole(source);
 
+        // An effect that needs distinct buffers may draw anything in place, but it stays inside its tables.
+        Picture picture = source;
+        const ZVEResult inPlace = fresh(source).render(picture, picture);
         if (!preset.has(kNeedsDistinctBuffers)) {
-            Picture picture = source;
-            ASSERT_EQ(fresh(source).render(picture, picture), ZVE_OK);
+            ASSERT_EQ(inPlace, ZVE_OK);
             EXPECT_TRUE(sameBytes(picture, expected)) << "in place";
         }
         if (preset.has(kWholeImageOnly)) continue;
