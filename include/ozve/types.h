@@ -27,6 +27,7 @@ enum {
         ZVE_ERR_INVALID = 2,        /* an argument or parameter is null, of the wrong size or out of range */
         ZVE_ERR_UNSUPPORTED = 3,    /* the format, mode, effect or property is not handled */
         ZVE_ERR_NO_MEMORY = 4,      /* an allocation failed, or its size cannot be represented */
+        ZVE_ERR_NO_SEQUENCE = 5,    /* a colour-reveal brush step came without a first step */
         ZVE_ERR_FILE_OPEN = 0x1001, /* a texture file did not open */
         ZVE_ERR_REFUSED = 0x8592,   /* the PNG wrapper refused the call */
         ZVE_ERR_ALLOCATION = -1,    /* no memory, as the PNG wrapper, the code generators and some set-ups report it */

@@ -1,28 +1,9 @@
-#include "filters/toolkit/stages/selective_colour.h"
+#include "effects/kernels/adjustments/selective_colour.h"
 
 #include "effects/kernels/adjustments/family.h"
 #include "filters/toolkit/look.h"
 
 namespace ozve::adjustments {
-namespace {
-
-struct SelectiveColor {
-    SelectiveColour inks;
-
-    ZVEResult prepare(const EffectCtx& ctx) {
-        const auto params = ctx.params<SelectiveColorParams>();
-        const auto range = [&](int i) {
-            return Inks{params.cyan[i], params.magenta[i], params.yellow[i], params.black[i]};
-        };
-        inks.build({range(0), range(1), range(2), range(3), range(4), range(5), range(6), range(7), range(8)},
-                   SelectiveColour::Form::Adjustment);
-        return ZVE_OK;
-    }
-
-    void operator()(PixelRun& run) const { run.apply(inks); }
-};
-
-}  // namespace
 
 constexpr Effect kSelectiveColor =
     lookRow<SelectiveColor>(ZVE_EFFECT_SelectiveColor, SelectiveColor_RGB, kTakes<SelectiveColorParams>);
