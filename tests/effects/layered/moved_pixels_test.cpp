@@ -213,6 +213,16 @@ TEST(Ghosts, FollowAPlainReference) {
     }
 }
 
+// The crop of the inner mask then has no rows, and starts below the texture.
+TEST(Ghosts, TakeTheLastRowOfTheirMaskOnAVeryWidePicture) {
+    const Picture source = testPicture(MPF_RGB24, 1300, 2);
+    const EffectInstance instance(ZVE_EFFECT_MultiExposure62, presets::kFullIntensity, source);
+    fillTexture(instance, 1, {grey(255), 255});
+    const Picture open = rendered(instance, source);
+    repaintTexture(instance, 1, [](int, int y) { return Texel{grey(y == 799 ? 255 : 0), 255}; });
+    EXPECT_TRUE(sameBytes(rendered(instance, source), open));
+}
+
 TEST(Strips, SlipDownAndLimitTheIntensity) {
     const Picture source = testPicture(MPF_RGBA32, 12, 1000);
     const EffectInstance instance(ZVE_EFFECT_Geometric75, FilterParamBlock{.intensity = 180}, source);
