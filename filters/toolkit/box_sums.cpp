@@ -44,7 +44,7 @@ ZVEResult BoxSums::prepare(const EffectCtx& ctx, int radius, int channels) {
 void BoxSums::start(const Band& band) {
     ctx_ = &band.ctx;
     source_ = band.src;
-    isOverwritten_ = band.srcRow(band.rect.top) == band.dstRow(band.rect.top);
+    isOverwritten_ = band.dst.plane[0] && band.srcRow(band.rect.top) == band.dstRow(band.rect.top);
     firstColumn_ = std::max(band.rect.left - radius_, 0);
     endColumn_ = std::min(band.rect.right + radius_, width_);
     row_ = kNowhere;
