@@ -62,15 +62,23 @@ void forEachSampleRun(const Band& band, ChromaFrom chroma, RunFunction paint) {
     }
 }
 
+void convertToRgb(PixelRun& run) {
+    run.apply([](Rgb samples) { return toRgb({samples.r, samples.g, samples.b}); });
+}
+
+void convertToYuv(PixelRun& run) {
+    run.apply([](Rgb pixel) {
+        const Yuv samples = toYuv(pixel);
+        return Rgb{samples.y, samples.u, samples.v};
+    });
+}
+
 void forEachRun(const Band& band, RunFunction paint) {
     if (band.ctx.is(kAnyRgb)) return forEachSampleRun(band, ChromaFrom::FirstPixel, paint);
     forEachSampleRun(band, ChromaFrom::FirstPixel, [&](PixelRun& run) {
-        run.apply([](Rgb samples) { return toRgb({samples.r, samples.g, samples.b}); });
+        convertToRgb(run);
         paint(run);
-        run.apply([](Rgb pixel) {
-            const Yuv samples = toYuv(pixel);
-            return Rgb{samples.y, samples.u, samples.v};
-        });
+        convertToYuv(run);
     });
 }
 

@@ -18,6 +18,10 @@ void forEachRun(const Band& band, RunFunction paint);
 // With ChromaFrom::FirstPixel the two rows of a 4:2:0 block come lower row first, as their chroma must be read twice.
 void forEachSampleRun(const Band& band, ChromaFrom chroma, RunFunction paint);
 
+// The two conversions of forEachRun, for an effect that needs a run both as Y, U, V and as colours.
+void convertToRgb(PixelRun& run);
+void convertToYuv(PixelRun& run);
+
 // Hands `visit` the runs that make up a rectangle, with their samples not yet set. None ends inside a chroma pair.
 void forEachRunOf(const MRect& rect, RunFunction visit);
 

@@ -38,17 +38,6 @@ ZVEResult toneLuma(const Band& band, const Lut& curve) {
     return ZVE_OK;
 }
 
-void convertToRgb(PixelRun& run) {
-    run.apply([](Rgb samples) { return toRgb({samples.r, samples.g, samples.b}); });
-}
-
-void convertToYuv(PixelRun& run) {
-    run.apply([](Rgb pixel) {
-        const Yuv samples = toYuv(pixel);
-        return Rgb{samples.y, samples.u, samples.v};
-    });
-}
-
 void forEachChainedPairRun(const Band& band, RunFunction paint) {
     forEachSampleRun(band, ChromaFrom::FirstPixel, [&](PixelRun& run) {
         PixelRun firstRound = run;

@@ -70,10 +70,6 @@ ZVEResult toneLuma(const Band& band, const Lut& curve);
 // On RGB565 the filters read each channel with the top bits of the next one below it, in place of zeros.
 constexpr Rgb unmasked565(Rgb p) { return {p.r | p.g >> 5, p.g | p.b >> 6, p.b}; }
 
-// Between a run of Y, U, V samples and its colours.
-void convertToRgb(PixelRun& run);
-void convertToYuv(PixelRun& run);
-
 // forEachSampleRun for the YUYV filters in which a pair's second pixel is painted from the first one's new chroma.
 void forEachChainedPairRun(const Band& band, RunFunction paint);
 

@@ -37,13 +37,29 @@ public:
         }
     }
 
-    Rgb around(int x) const {
-        const std::array<int, 3> taps = tapsAround(x, radius_, band_.ctx.srcWidth);
-        const auto peak = [&](int channel) {
-            const auto at = [&](int tap) { return columns_[indexOf(channel, taps[tap])]; };
-            return std::max(std::max(at(0), at(1)), at(2));
-        };
-        return {peak(0), peak(1), peak(2)};
+    PixelRun around(const PixelRun& run) const {
+        PixelRun peaks(run.x, run.y, run.count);
+        const int radius = radius_, width = band_.ctx.srcWidth;
+        const int innerBegin = clampTo(radius - run.x, 0, run.count);
+        const int innerEnd = clampTo(width - radius - run.x, innerBegin, run.count);
+        for (int channel = 0; channel < 3; ++channel) {
+            const int16_t* columns = &columns_[indexOf(channel, run.x)];
+            const auto peakOf = [=](int a, int b, int c) {
+                return std::max(std::max(columns[a], columns[b]), columns[c]);
+            };
+            const auto nearEdge = [&](int begin, int end) {
+                for (int i = begin; i < end; ++i) {
+                    const auto [a, b, c] = tapsAround(run.x + i, radius, width);
+                    peaks.channel[channel][i] = peakOf(a - run.x, b - run.x, c - run.x);
+                }
+            };
+            nearEdge(0, innerBegin);
+            for (int i = innerBegin; i < innerEnd; ++i) {
+                peaks.channel[channel][i] = peakOf(i - radius, i, i + radius);
+            }
+            nearEdge(innerEnd, run.count);
+        }
+        return peaks;
     }
 
 private:
@@ -53,8 +69,8 @@ private:
         readColours(band_, run);
         for (int channel = 0; channel < 3; ++channel) {
             int16_t* peaks = &columns_[indexOf(channel, run.x)];
-            for (int i = 0; i < run.count; ++i) {
-                peaks[i] = std::max(peaks[i], run.channel[channel][i]);
+            for (int i = 0, count = run.count; i < count; ++i) {
+                peaks[i] = int16_t(std::max<int>(peaks[i], run.channel[channel][i]));
             }
         }
     }
@@ -80,12 +96,10 @@ struct Crayon {
         return ZVE_OK;
     }
 
-    static int ratioTo(int peak, int level) { return divideSmall((level + 1) * 255, peak + 1); }
-
     // A pixel far brighter than its samples has a ratio of up to 65280: the sum then needs all 32 bits.
-    static int paperLevel(Rgb pixel, Rgb peaks) {
+    static int paperLevel(Rgb pixel, Rgb ratios) {
         const int luma = std::min(luma150(pixel), kDark);
-        const Rgb mixed = pixel * (kDark - luma) + perChannel(ratioTo, peaks, pixel) * luma;
+        const Rgb mixed = pixel * (kDark - luma) + ratios * luma;
         const uint32_t level = ((306u * mixed.r + 601u * mixed.g + 117u * mixed.b) >> 10) * kPerDarkQ15 >> 15;
         return int(std::min(level, 255u));
     }
@@ -97,11 +111,17 @@ struct Crayon {
         return clampBytes(grey(level) + (Rgb{979 * i + 636 * q, -279 * i - 1744 * q, -1133 * i} >> 10));
     }
 
-    void draw(PixelRun& run, const Peaks& peaks) const {
-        int16_t levels[PixelRun::kCapacity];
-        for (int i = 0; i < run.count; ++i) {
-            levels[i] = int16_t(pressure[paperLevel(run.at(i), peaks.around(run.x + i))]);
+    void draw(PixelRun& run, const PixelRun& peaks) const {
+        int ratios[3][PixelRun::kCapacity], levels[PixelRun::kCapacity];
+        for (int channel = 0; channel < 3; ++channel) {
+            for (int i = 0; i < run.count; ++i) {
+                ratios[channel][i] = divideSmall((run.channel[channel][i] + 1) * 255, peaks.channel[channel][i] + 1);
+            }
         }
+        for (int i = 0; i < run.count; ++i) {
+            levels[i] = paperLevel(run.at(i), {ratios[0][i], ratios[1][i], ratios[2][i]});
+        }
+        std::transform(levels, levels + run.count, levels, [this](int level) { return pressure[level]; });
         run.apply([&, left = run.x](Rgb pixel, int x) { return withChromaOf(pixel, levels[x - left]); });
     }
 
@@ -115,7 +135,7 @@ struct Crayon {
         forEachRunOf(band.rect, [&](PixelRun& run) {
             if (run.x == band.rect.left) peaks.moveTo(run.y);
             readColours(band, run);
-            draw(run, peaks);
+            draw(run, peaks.around(run));
             if (!band.ctx.is(kAnyRgb)) convertToYuv(run);
             writeRun(wholeImage, run, chroma);
         });

@@ -1,5 +1,5 @@
 #include "filters/looks/multiformat/classic.h"
-#include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 
 namespace ozve::multiformat {
 namespace {
@@ -7,11 +7,11 @@ namespace {
 // Bright and appetising: the shadows lifted, and the colours pushed by about a quarter.
 struct FineFood {
     static constexpr Lut kLift = tabulate([](int x) { return 35 + 220 * x / 204; });
-    static constexpr int kPush = 204;
+    static constexpr SaturationPush kPush{204};
 
     void operator()(PixelRun& run) const {
         run.apply(kLift);
-        run.apply([](Rgb pixel) { return pushSaturation(pixel, kPush); });
+        run.apply(kPush);
     }
 };
 

@@ -50,10 +50,6 @@ struct KaleidoScope {
     // Which triangles are darkened. Each mode needs one more version of the tile than the last.
     enum Mode : uint32_t { kPlain, kEveryOther, kAllButSource };
 
-    struct TilePixel {
-        uint8_t samples[3];
-    };
-
     // Of a run: each pixel's place among the tiles, and how far it is from there to the next column and the next row.
     struct Places {
         int index[PixelRun::kCapacity];
@@ -63,7 +59,7 @@ struct KaleidoScope {
     KaleidoscopeGeometry geometry;
     Mode mode;
     Lut darken;
-    Buffer<TilePixel> tiles;  // written afresh by every call
+    Buffer<uint32_t> tiles;  // three samples to a word, as in colourOf; written afresh by every call
 
     int tileCount() const { return int(mode) + 1; }
     int tileSize() const { return geometry.rows() * geometry.columns(); }
@@ -102,8 +98,8 @@ struct KaleidoScope {
                 const Rgb dark = isRgb ? darken(plain) : Rgb{darken[plain.r], plain.g, plain.b};
                 for (int tile = 0; tile < tileCount(); ++tile) {
                     const Rgb pixel = isDarkened(tile, origin) ? dark : plain;
-                    tiles[tile * tileSize() + row * geometry.columns() + column] = {uint8_t(pixel.r), uint8_t(pixel.g),
-                                                                                    uint8_t(pixel.b)};
+                    tiles[tile * tileSize() + row * geometry.columns() + column] =
+                        pixel.r << 16 | pixel.g << 8 | pixel.b;
                 }
             }
         }
@@ -115,7 +111,8 @@ struct KaleidoScope {
     }
 
     // The tile repeats along the triangle's edge, and is upside down in every other cell.
-    void locate(const PixelRun& run, Places& places) const {
+    Places locate(const PixelRun& run) const {
+        Places places;
         const int rows = geometry.rows(), columns = geometry.columns();
         for (int i = 0; i < run.count; ++i) {
             const auto away = geometry.awayFromEdge(run.x + i, run.y), along = geometry.alongEdge(run.x + i, run.y);
@@ -126,22 +123,28 @@ struct KaleidoScope {
             places.acrossQ15[i] = column & 32767;
             places.downQ15[i] = row & 32767;
         }
+        return places;
     }
 
-    // The samples after the first kSmooth are not interpolated.
-    template <int kSmooth>
+    // Chroma is not interpolated.
+    template <bool kIsRgb>
     void sample(PixelRun& run, const Places& places) const {
         const int right = geometry.columns() > 1 ? 1 : 0, below = geometry.rows() > 1 ? geometry.columns() : 0;
-        const auto mix = [](int from, int to, int shareQ15) { return from + ((to - from) * shareQ15 >> 15); };
+        uint32_t corners[4][PixelRun::kCapacity];
         for (int i = 0; i < run.count; ++i) {
-            const TilePixel* pixel = &tiles[places.index[i]];
-            for (int c = 0; c < 3; ++c) {
-                const auto inRow = [&](int first) {
-                    return mix(pixel[first].samples[c], pixel[first + right].samples[c], places.acrossQ15[i]);
-                };
-                run.channel[c][i] =
-                    int16_t(c < kSmooth ? mix(inRow(0), inRow(below), places.downQ15[i]) : pixel->samples[c]);
-            }
+            const uint32_t* first = &tiles[places.index[i]];
+            corners[0][i] = first[0];
+            corners[1][i] = first[right];
+            corners[2][i] = first[below];
+            corners[3][i] = first[below + right];
+        }
+        const auto mix = [](Rgb from, Rgb to, int shareQ15) { return from + ((to - from) * shareQ15 >> 15); };
+        for (int i = 0; i < run.count; ++i) {
+            const Rgb nearest = colourOf(corners[0][i]);
+            const Rgb upper = mix(nearest, colourOf(corners[1][i]), places.acrossQ15[i]);
+            const Rgb lower = mix(colourOf(corners[2][i]), colourOf(corners[3][i]), places.acrossQ15[i]);
+            const Rgb smooth = mix(upper, lower, places.downQ15[i]);
+            run.set(i, kIsRgb ? smooth : Rgb{smooth.r, nearest.g, nearest.b});
         }
     }
 
@@ -149,9 +152,8 @@ struct KaleidoScope {
         if (band.rect != band.ctx.bounds()) return ZVE_ERR_UNSUPPORTED;
         cutTiles(band);
         forEachRunOf(band.rect, [&](PixelRun& run) {
-            Places places;
-            locate(run, places);
-            band.ctx.is(kAnyRgb) ? sample<3>(run, places) : sample<1>(run, places);
+            const Places places = locate(run);
+            band.ctx.is(kAnyRgb) ? sample<true>(run, places) : sample<false>(run, places);
             writeRun(band, run, ChromaFrom::FirstPixel);
         });
         return ZVE_OK;

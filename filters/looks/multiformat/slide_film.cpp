@@ -1,6 +1,6 @@
 #include <cmath>
 #include "filters/looks/multiformat/classic.h"
-#include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "resources/embedded/classic.h"
 
 namespace ozve::multiformat {
@@ -104,7 +104,9 @@ struct ReversalFilm {
         run.apply([&](Rgb pixel) { return perChannel(tone, lumaOf(pixel), pixel); });
         if (push != 0) {
             const auto higher = [](int a, int b) { return std::max(a, b); };
-            run.apply([&](Rgb pixel) { return perChannel(higher, pixel, pushSaturation(pixel, push)); });
+            PixelRun pushed = run;
+            pushed.apply(SaturationPush{push});
+            run.apply([&](Rgb pixel, int x) { return perChannel(higher, pixel, pushed[x]); });
         }
         if (correctsSkin) run.apply([&](Rgb pixel, int x) { return skin(source[x], pixel); });
     }
