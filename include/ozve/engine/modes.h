@@ -39,8 +39,8 @@ typedef struct ZVEImageInfo {
 
 /*
  * The modes. Those with a texture read four PNG files from the resource directory, NAME_1960_1.data to
- * NAME_1960_4.data: the quarters of one picture from top to bottom, which is laid over the middle of the image as a
- * square of its longer side (4:3 for the reflection). They run only on images of the engine's size.
+ * NAME_1960_4.data: the quarters of one picture from top to bottom. It is stretched to the image's size, but a portrait
+ * image shows only its middle, as of a square (4:3 for the reflection). They run only on images of the engine's size.
  *
  * The UNDO modes take 24-bit RGB and NV21; FINE_FOOD and BLACK_WHITE take those and YUYV.
  */
