@@ -9,6 +9,10 @@ ZVEResult place(Sampler& sampler, EffectCtx& ctx, int slot, const Stretch& how) 
     return sampler.stretch(ctx.resources[slot], Band{ctx, ctx.bounds()}, how);
 }
 
+void fillOpaque(PairTable& table, int (*layer)(int top, int base, int alpha, float opacity), float opacity) {
+    table.fill([=](int top, int base) { return layer(top, base, 255, opacity); });
+}
+
 void blend(PixelRun& run, const PairTable& mode, const Texels& layer) {
     run.apply([&](Rgb pixel, int x) { return perChannel(mode, layer[x].rgb, pixel); });
 }

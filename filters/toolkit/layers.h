@@ -16,6 +16,9 @@ PixelRun after(PixelRun run, Stage&& stage) {
     return run;
 }
 
+// Tables one of the single-precision layers for a top that is opaque. Looking it up is quicker than computing it.
+void fillOpaque(PairTable& table, int (*layer)(int top, int base, int alpha, float opacity), float opacity);
+
 // Blends a layer into the run in full, by a table of (layer, base).
 void blend(PixelRun& run, const PairTable& mode, const Texels& layer);
 void blend(PixelRun& run, const PairTable& mode, const PixelRun& layer);

@@ -10,12 +10,12 @@ struct Flare06 {
     static constexpr ZVEResult kNoMemory = ZVE_ERR_ALLOCATION;
     static constexpr Rgb kBlue{112, 143, 195};
 
-    float opacity;
+    PairTable screen;
     ChannelTables grade;
     Sampler flare;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        opacity = opacityOf(ctx);
+        fillOpaque(screen, screenLayer, opacityOf(ctx));
         grade = tabulateChannels([](Rgb pixel) { return perChannel(softLightFloat, kBlue, pixel); })
                     .then(BuildToneBalanceTable({2, 0, 24}, {0, -31, 7}, {0, -4, 7}, Balance::Relative))
                     .then(spline({{0, 0}, {75, 77}, {171, 179}, {255, 255}}));
@@ -31,10 +31,7 @@ struct Flare06 {
     void operator()(PixelRun& run) const {
         run.apply([](Rgb pixel) { return pushSaturation(pixel, 204); });
         const Texels light = flare.under(run);
-        const auto screened = [&](Rgb pixel, int x) {
-            return perChannel(screenLayer, light[x].rgb, pixel, 255, opacity);
-        };
-        layByAlpha(run, after(run, screened), light);
+        layByAlpha(run, blended(run, screen, light), light);
         run.apply(grade);
     }
 };

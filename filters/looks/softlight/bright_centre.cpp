@@ -24,7 +24,7 @@ struct AmaroInstagram {
                     .neutrals = {0, 4, 0, 0},
                     .blacks = {3, 9, 2, -11}},
                    SelectiveColour::Form::Adjustment);
-        softLight.fill([](int top, int base) { return softLightLayer(top, base, 255, 0.58f); });
+        fillOpaque(softLight, softLightLayer, 0.58f);
 
         ZVE_TRY(ctx.resources.decode(
             {embedded::AmaroInstagramData1, embedded::AmaroInstagramData2, embedded::AmaroInstagramData3}));

@@ -9,14 +9,13 @@ struct A11 {
     static constexpr Rgb kCream{255, 240, 179};
     enum { kTopLeftLeak, kBottomRightLeak, kHaze, kCast, kShade };
 
-    float opacity;
     ChannelTables warmth, grade;
     Lut brighten;
-    PairTable softLight;
+    PairTable screen, softLight;
     std::array<Sampler, 5> layers;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        opacity = opacityOf(ctx);
+        fillOpaque(screen, screenLayer, opacityOf(ctx));
         warmth = tabulateChannels([](Rgb pixel) { return perChannel(multiplyLayer, kCream, pixel, 255, 0.3f); });
         const Lut levels = powerCurve(1 / 1.47);
         brighten = tabulate([&](int level) { return normalLayer(levels[level], level, 255, 0.5f); });
@@ -50,10 +49,8 @@ struct A11 {
     }
 
     void operator()(PixelRun& run) const {
-        for (const int slot : {kTopLeftLeak, kBottomRightLeak}) {
-            const Texels leak = layers[slot].under(run);
-            run.apply([&](Rgb pixel, int x) { return perChannel(screenLayer, leak[x].rgb, pixel, 255, opacity); });
-        }
+        blend(run, screen, layers[kTopLeftLeak].under(run));
+        blend(run, screen, layers[kBottomRightLeak].under(run));
         run.apply(warmth);
         const Texels haze = layers[kHaze].under(run);
         run.apply([&](Rgb pixel, int x) { return perChannel(screenLayer, haze[x].rgb, pixel, haze[x].alpha, 0.8f); });

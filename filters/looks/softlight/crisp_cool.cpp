@@ -12,11 +12,13 @@ struct A08 {
     static constexpr BlackAndWhiteMixer kGrey{0.5f, 0.7f, 0.5f, 0.7f, 0.3f, 0.9f};
 
     ChannelTables balance, grade;
+    PairTable greying;
     HueBands hues;
     Sampler cast;
 
     ZVEResult prepare(EffectCtx& ctx) {
         balance = BuildToneBalanceTable({-5, -5, -10}, {-20, 5, 20}, {-10, 5, -5}, Balance::Relative);
+        fillOpaque(greying, normalLayer, 0.3f);
         grade = ChannelTables::all(spline({{0, 0}, {68, 56}, {134, 155}, {255, 255}}))
                     .then(BuildToneBalanceTable({}, {0, -4, 1}, {0, -3, 0}, Balance::Relative))
                     .then(spline({{0, 0}, {86, 90}, {255, 255}}));
@@ -31,7 +33,7 @@ struct A08 {
         run.apply(
             [&](Rgb pixel, int x) { return perChannel(overlayLayer, colours[x].rgb, pixel, colours[x].alpha, 0.3f); });
         run.apply(balance);
-        layAtOpacity(run, after(run, kGrey), 0.3f);
+        blend(run, greying, after(run, kGrey));
         run.apply(grade);
         run.apply(hues);
     }

@@ -12,11 +12,12 @@ struct VintageH {
     enum { kCorners, kGlow };
 
     SelectiveColour inks;
-    PairTable softLight;
+    PairTable tinting, softLight;
     ChannelTables grade;
     Sampler corners, glow;
 
     ZVEResult prepare(EffectCtx& ctx) {
+        fillOpaque(tinting, normalLayer, 0.4f);
         inks.build({.whites = {-8, -31, -23, 2}, .blacks = {61, 60, 64, 21}}, SelectiveColour::Form::Adjustment);
         softLight.fill(softLightFloat);
         grade = BuildToneBalanceTable({}, {}, {-1, 2, -2}, Balance::Absolute)
@@ -29,7 +30,7 @@ struct VintageH {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            layAtOpacity(run, mappedByLuma(run, kPlumToCream), 0.4f);
+            blend(run, tinting, mappedByLuma(run, kPlumToCream));
             run.apply(inks);
             const Texels shade = corners.under(run);
             run.apply(

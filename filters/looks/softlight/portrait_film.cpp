@@ -22,6 +22,7 @@ constexpr auto kSaturationByHue = [] {
 }();
 
 constexpr Rgb bluesTowardsCyan(Rgb pixel) {
+    if (pixel.b != largest(pixel)) return pixel;
     const int hue = hueInDegrees(pixel);
     const int turn = -14 * bandWeight(hue, kBlues) / 30;
     return turn == 0 ? pixel : atHue(pixel, hue + turn);

@@ -43,8 +43,9 @@ struct GeometricHorizontal77 {
             addSecondImage(band, run);
             run.apply(kUsualGrey);
             const Texels texels = colours.under(run);
-            const auto coloured = [&](Rgb pixel, int x) { return colourAtLuma(texels[x].rgb, pixel.r); };
-            mixAtOpacity(run, after(run, coloured), opacityOf(band.ctx));
+            PixelRun coloured = run;
+            keepLuma(coloured, after(run, [&](Rgb, int x) { return texels[x].rgb; }));
+            mixAtOpacity(run, coloured, opacityOf(band.ctx));
         });
         return ZVE_OK;
     }

@@ -38,7 +38,7 @@ struct A14 {
     bool mirrored;
     float opacity, glowOpacity;
     ChannelTables sepia;
-    PairTable softLight;
+    PairTable toning, softLight;
     Sampler gap, cast, stains;
 
     ZVEResult prepare(EffectCtx& ctx) {
@@ -48,7 +48,8 @@ struct A14 {
         opacity = opacityOf(ctx);
         glowOpacity = float(ctx.filterParams.intensity) * 0.0069f;
         sepia = tintByLuma({130, 90, 0});
-        softLight.fill([](int top, int base) { return softLightLayer(top, base, 255, 0.5f); });
+        fillOpaque(toning, normalLayer, 0.3f);
+        fillOpaque(softLight, softLightLayer, 0.5f);
 
         ZVE_TRY(placeGap(ctx));
         ZVE_TRY(place(cast, ctx, kCast, {.rule = &AxisStretch::inWholeSteps}));
@@ -99,7 +100,7 @@ struct A14 {
         run.apply(kFadedTone);
         PixelRun toned = after(run, kGrey);
         colourGreys(toned, sepia);
-        layAtOpacity(run, toned, 0.3f);
+        blend(run, toning, toned);
         blend(run, softLight, cast.under(run));
         if (run.y > gapTop) {
             run.apply([&](Rgb pixel, int x) {

@@ -9,10 +9,12 @@ constexpr ChannelTables kTan = BuildCurveLUT({{0, 0xA87D5D}, {255, 0xFFFFFF}});
 
 // Tanned shadows and soft, faded contrast.
 struct M1vscocam {
+    PairTable multiply;
     ChannelTables curves, finish;
     HueBands hues;
 
     ZVEResult prepare(EffectCtx&) {
+        fillOpaque(multiply, multiplyLayer, 0.8f);
         curves = ChannelTables{spline({{0, 36}, {74, 87}, {182, 169}, {255, 255}}), spline({{0, 11}, {255, 249}}),
                                spline({{7, 0}, {248, 255}})}
                      .then(spline({{0, 0}, {48, 53}, {101, 114}, {143, 169}, {255, 255}}));
@@ -35,8 +37,7 @@ struct M1vscocam {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            const PixelRun tan = mappedByLuma(run, kTan);
-            run.apply([&](Rgb pixel, int x) { return perChannel(multiplyLayer, tan[x], pixel, 255, 0.8f); });
+            blend(run, multiply, mappedByLuma(run, kTan));
             run.apply(curves);
             run.apply(hues);
             run.apply(finish);
