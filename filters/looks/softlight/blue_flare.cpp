@@ -1,5 +1,5 @@
 #include "filters/looks/softlight/layers.h"
-#include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -29,7 +29,7 @@ struct Flare06 {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply([](Rgb pixel) { return pushSaturation(pixel, 204); });
+        run.apply(SaturationPush{204});
         const Texels light = flare.under(run);
         layByAlpha(run, blended(run, screen, light), light);
         run.apply(grade);

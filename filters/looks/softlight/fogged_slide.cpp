@@ -1,5 +1,5 @@
 #include "filters/looks/softlight/layers.h"
-#include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "resources/embedded/softlight.h"
 
@@ -88,8 +88,8 @@ struct A10 {
         run.apply(contrast);
         castAndDeepen(run);
         fog(run);
-        run.apply([](Rgb pixel) { return pushSaturation(pixel, 194); });
-        run.apply([](Rgb pixel) { return turnHueExactly(pixel, -7); });
+        run.apply(SaturationPush{194});
+        run.apply(ExactHueTurn{-7});
         run.apply(balance);
     }
 };

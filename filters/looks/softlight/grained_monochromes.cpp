@@ -1,5 +1,6 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -52,7 +53,7 @@ struct Monochrome12 : GrainedGrey {
         mixAtOpacity(run, grained(run, kInFloats), opacity);
         run.apply(tone);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -112); });
-        run.apply([](Rgb pixel) { return turnHueExactly(pixel, 26); });
+        run.apply(ExactHueTurn{26});
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -122); });
     }
 };
@@ -78,7 +79,7 @@ struct Monochrome13 : GrainedGrey {
         mixAtOpacity(run, grained(run, kInIntegers), opacity);
         run.apply(tone);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -296); });
-        run.apply([](Rgb pixel) { return turnHueExactly(pixel, 11); });
+        run.apply(ExactHueTurn{11});
         run.apply(finish);
     }
 };

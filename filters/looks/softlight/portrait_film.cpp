@@ -1,5 +1,6 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
 namespace ozve::softlight {
@@ -12,14 +13,9 @@ constexpr int bandWeight(int hue, int start) { return clampTo(std::min(hue - sta
 constexpr int kCyans = 135, kBlues = 195;
 
 // In 1024ths: 5 % more all round, but 15 % less in the cyans and 20 % less in the blues.
-constexpr auto kSaturationByHue = [] {
-    std::array<int16_t, 360> amounts{};
-    for (int hue = 0; hue < 360; ++hue) {
-        amounts[hue] =
-            int16_t(51 - 15 * 1024 * bandWeight(hue, kCyans) / 3000 - 20 * 1024 * bandWeight(hue, kBlues) / 3000);
-    }
-    return amounts;
-}();
+constexpr AmountByHue kSaturationByHue([](int hue) {
+    return 51 - 15 * 1024 * bandWeight(hue, kCyans) / 3000 - 20 * 1024 * bandWeight(hue, kBlues) / 3000;
+});
 
 constexpr Rgb bluesTowardsCyan(Rgb pixel) {
     if (pixel.b != largest(pixel)) return pixel;
@@ -62,7 +58,7 @@ struct G3Vscocam {
         run.apply(curves);
         run.apply(inks);
         run.apply(levelsAndWash);
-        run.apply([](Rgb pixel) { return changeSaturation(pixel, kSaturationByHue[hueInDegrees(pixel)]); });
+        kSaturationByHue.saturate(run);
         run.apply([](Rgb pixel) { return bluesTowardsCyan(pixel); });
         run.apply(finish);
     }

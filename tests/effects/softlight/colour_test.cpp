@@ -5,6 +5,7 @@
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/keep_luma.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "tests/support/effect_fixtures.h"
 
@@ -81,9 +82,15 @@ TEST(SoftLightLooks, ColorOverlayGivesItsWorkedValues) {
 TEST(SoftLightLooks, TheExactHueTurnMatchesTheSixSectorForm) {
     EXPECT_EQ(turnHueExactly({218, 36, 36}, 11), (Rgb{218, 69, 35}));
     EXPECT_EQ(turnHueExactly({36, 218, 36}, 26), (Rgb{35, 218, 114}));
-    for (int i = 0; i < 1 << 24; i += 251) {
-        const int degrees = i % 719 - 359;
-        ASSERT_EQ(turnHueExactly(colourOf(i), degrees), plainHueTurn(colourOf(i), degrees)) << colourOf(i);
+    for (int turn = 0; turn < 719; ++turn) {
+        PixelRun run(0, 0, 251);
+        run.apply([&](Rgb, int x) { return colourOf(x < 3 ? 0x7F7F7F * x : 2654435761u * (251 * turn + x)); });
+        const PixelRun source = run;
+        run.apply(ExactHueTurn{turn - 359});
+        for (int x = 0; x < run.count; ++x) {
+            ASSERT_EQ(run[x], plainHueTurn(source[x], turn - 359)) << source[x];
+            ASSERT_EQ(run[x], turnHueExactly(source[x], turn - 359)) << source[x];
+        }
     }
 }
 
