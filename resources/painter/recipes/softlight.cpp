@@ -201,7 +201,7 @@ void wornPane(Canvas& canvas) {
 
 void filmFog(Canvas& canvas) {
     const Mask clouds = noise({.size = 0.35, .octaves = 3, .stretch = 3, .degrees = 90, .seed = 36});
-    canvas.paint(shade(quantise(0.3 + 0.4 * clouds * (1 - 0.6 * vignette(0.2, 1)), 64)));
+    canvas.paint(shade(quantise(0.14 + 0.35 * clouds * (1 - 0.6 * vignette(0.2, 1)), 64)));
 }
 
 void filmScratches(Canvas& canvas) {
@@ -209,7 +209,7 @@ void filmScratches(Canvas& canvas) {
 }
 
 void filmGrain(Canvas& canvas) {
-    canvas.paint(shade(quantise(0.76 + 0.3 * (grain(1.8, 39) - 0.5) - 0.4 * vignette(0.4, 1.05), 13)));
+    canvas.paint(shade(quantise(0.72 + 0.3 * (grain(1.8, 39) - 0.5) - 0.4 * vignette(0.4, 1.05), 13)));
 }
 
 void filmWear(Canvas& canvas) {
