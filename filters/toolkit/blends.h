@@ -24,7 +24,11 @@ constexpr int overlay255(int top, int base) {
     return base < 128 ? over255(2 * top * base) : 255 - over255(2 * (255 - top) * (255 - base));
 }
 
-// Shifts by 7, and counts 128 to the darker half.
+constexpr int overlay256(int top, int base) {
+    return base < 128 ? top * base >> 7 : 255 - ((255 - top) * (255 - base) >> 7);
+}
+
+// The same, but 128 counts to the darker half.
 constexpr int overlay128(int top, int base) {
     return base <= 128 ? top * base >> 7 : 255 - ((255 - top) * (255 - base) >> 7);
 }

@@ -1,0 +1,81 @@
+// A separable blur by whole-number weights: along the rows, then down the columns, each mean dropping its fraction.
+// Only the rows that the kernel spans are held, so one blur can feed another.
+//
+//   const auto read = [&](PixelRun& run) { readRun(band.ctx, band.src, run); ... };
+//   BlurredRows rows(kernel, read);
+//   ZVE_TRY(rows.start(band.rect, band.ctx.bounds()));
+//   forEachRunOf(band.rect, [&](PixelRun& run) {
+//       run = rows.blurredUnder(run);
+//       writeRun(band, run);
+//   });
+#pragma once
+
+#include "filters/toolkit/frames.h"
+
+namespace ozve {
+
+class BlurKernel {
+public:
+    static constexpr int kMaxReach = 500;
+
+    // The lines of bytes that are weighed together; the middle one is at the kernel's reach.
+    using Taps = std::array<const uint8_t*, 2 * kMaxReach + 1>;
+
+    // See gaussianRow. The weights must sum to between 1 and 2^23.
+    void buildGaussian(int reach, double spread, double scale);
+
+    int reach() const { return reach_; }
+
+    // `count` is at most a run's capacity.
+    void weigh(const Taps& taps, int count, uint8_t* means) const;
+
+private:
+    std::array<int, 2 * kMaxReach + 1> weights_{};
+    int reach_ = 0;
+    Divisor total_;
+};
+
+class BlurredRows {
+public:
+    // `read` fills the runs of the picture that is to be blurred. It is given each pixel once, in the frames' order,
+    // and must outlive this object. With one channel, the first of a run stands for all three.
+    BlurredRows(const BlurKernel& kernel, RunFunction read, int channels = 3)
+        : kernel_(kernel), read_(read), channels_(channels) {}
+
+    // Prepares to blur `rect`, in a picture whose edges are `bounds`. Beyond them the edge is repeated.
+    ZVEResult start(const MRect& rect, const MRect& bounds);
+
+    // What is read: the rectangle and the kernel's reach around it, inside the bounds.
+    const MRect& source() const { return source_; }
+
+    // The pixels at a run's place, after and before the blur. Rows must be asked for from top to bottom.
+    PixelRun blurredUnder(const PixelRun& run);
+    PixelRun sharpUnder(const PixelRun& run);
+
+private:
+    // The last few rows of a picture, a channel to a line.
+    class Ring {
+    public:
+        ZVEResult allocate(int left, int width, int rows, int channels);
+        uint8_t* at(int x, int y, int channel) {
+            return &bytes_[(y % rows_ * channels_ + channel) * width_ + x - left_];
+        }
+
+    private:
+        Buffer<uint8_t> bytes_;
+        int left_ = 0, width_ = 0, rows_ = 0, channels_ = 0;
+    };
+
+    void readRowsAround(int y);
+    void readRow(int y);
+    void blurAlongRow(int y, int channel);
+
+    const BlurKernel& kernel_;
+    RunFunction read_;
+    int channels_;
+    MRect rect_{}, source_{};
+    int nextRow_ = 0;
+    Ring sharp_, blurredAcross_;
+};
+
+}  // namespace ozve
