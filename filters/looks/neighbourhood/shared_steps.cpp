@@ -1,0 +1,78 @@
+#include "filters/looks/neighbourhood/shared_steps.h"
+
+#include "filters/toolkit/stages/noise.h"
+
+namespace ozve::neighbourhood {
+
+ZVEResult colourThenBlur(const Band& band, RunFunction colour, const BlurKernel& kernel, Combine combine,
+                         int channels) {
+    const auto read = [&](PixelRun& run) {
+        readRun(band.ctx, band.src, run);
+        colour(run);
+    };
+    BlurredRows rows(kernel, read, channels);
+    ZVE_TRY(rows.start(band.rect, band.ctx.bounds()));
+    forEachRunOf(band.rect, [&](PixelRun& place) {
+        PixelRun run = rows.sharpUnder(place), blurred = rows.blurredUnder(place);
+        combine(run, blurred);
+        writeRun(band, run);
+    });
+    return ZVE_OK;
+}
+
+ZVEResult withBlur(const Band& band, const BlurKernel& kernel, Combine combine) {
+    return colourThenBlur(
+        band, [](PixelRun&) {}, kernel, combine);
+}
+
+void SoftFocus::prepare(EffectCtx& ctx) {
+    ctx.window = Window::radius(7);
+    kernel_.buildGaussian(3, 1.8049999475479126, 5.6705697852170465);
+    softLight_.fill([](int blurred, int sharp) { return multiply256(255, softLight256(blurred, sharp)); });
+}
+
+ZVEResult SoftFocus::then(const Band& band, RunFunction paint) const {
+    return withBlur(band, kernel_, [&](PixelRun& run, PixelRun& blurred) {
+        blend(run, softLight_, blurred);
+        paint(run);
+    });
+}
+
+ChannelTables tintsBetween(Rgb forBlack, Rgb forWhite, const Lut& shape) {
+    return tabulateChannels([&](Rgb luma) { return forBlack + (forWhite - forBlack) * luma.r / 255; }).then(shape);
+}
+
+PixelRun tintsFor(const PixelRun& run, const ChannelTables& tints) {
+    PixelRun colours = after(run, [](Rgb pixel) { return grey(luma150(pixel)); });
+    colourGreys(colours, tints);
+    return colours;
+}
+
+void addGrain(PixelRun& run, uint32_t& seed, const std::array<int8_t, 256>& grainOf) {
+    int16_t grain[PixelRun::kCapacity];
+    std::generate_n(grain, run.count, [&] { return grainOf[nextNoise(seed) + 128]; });
+    run.apply([&, left = run.x](Rgb pixel, int x) { return clampBytes(pixel + grey(grain[x - left])); });
+}
+
+ZVEResult Gradient::build(const EffectCtx& ctx, Direction direction, FunctionRef<int(int)> valueAt) {
+    direction_ = direction;
+    const int farthest = direction.start + std::max(direction.across, 0) * (ctx.srcWidth - 1) +
+                         std::max(direction.down, 0) * (ctx.srcHeight - 1);
+    ZVE_TRY(values_.allocate((farthest >> 10) + 1));
+    for (int step = 0; step <= farthest >> 10; ++step) {
+        values_[step] = uint8_t(valueAt(step));
+    }
+    return ZVE_OK;
+}
+
+Gradient::Values Gradient::under(const PixelRun& run) const {
+    Values under;
+    under.left = run.x;
+    const int first = direction_.start + direction_.across * run.x + direction_.down * run.y;
+    for (int i = 0; i < run.count; ++i) {
+        under.values[i] = values_[(first + direction_.across * i) >> 10];
+    }
+    return under;
+}
+
+}  // namespace ozve::neighbourhood
