@@ -38,6 +38,11 @@ constexpr int overlayFromGrey(int top, int base) {
     return base + ((top - 128) * (base <= 128 ? base : 255 - base) >> 7);
 }
 
+// Shifts by 7 too, but counts 128 to the lighter half.
+constexpr int overlay256(int top, int base) {
+    return base < 128 ? top * base >> 7 : 255 - ((255 - top) * (255 - base) >> 7);
+}
+
 // The soft lights take a square root. For a layer that varies, fill a PairTable with one at set-up.
 
 // Single precision, but for the root.
@@ -94,6 +99,10 @@ inline int softLight256(int top, int base) {
 
 constexpr int alphaLayer255(int top, int base, int alpha) { return over255(top * alpha + base * (255 - alpha)); }
 constexpr int alphaLayer256(int top, int base, int alpha) { return (top * alpha + base * (255 - alpha)) >> 8; }
+
+// A layer over a base, by a weight of 0 to 256.
+
+constexpr int mix256(int top, int base, int weight) { return (top * weight + base * (256 - weight)) >> 8; }
 
 // A layer over a base, by a percentage of 0 to 100.
 

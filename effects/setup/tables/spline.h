@@ -31,17 +31,22 @@ struct CubicSegment {
 };
 
 // Not limited to a byte. Before the first segment the curve holds that segment's d.
-constexpr int cubicAt(std::span<const CubicSegment> segments, int x) {
+constexpr int cubicAt(std::span<const CubicSegment> segments, int x, int fractionBits = 20) {
     const CubicSegment* piece = &segments.front();
     for (const CubicSegment& segment : segments) {
         if (segment.start <= x) piece = &segment;
     }
     const int64_t t = std::max(x - piece->start, 0);
-    return int((((piece->a * t + piece->b) * t + piece->c) * t >> 20) + piece->d);
+    return int((((piece->a * t + piece->b) * t + piece->c) * t >> fractionBits) + piece->d);
 }
 
 constexpr Lut cubicCurve(std::span<const CubicSegment> segments) {
     return tabulate([&](int x) { return cubicAt(segments, x); });
+}
+
+// The same for segments whose a, b and c are in units of 2^-25.
+constexpr Lut fineCubicCurve(std::span<const CubicSegment> segments) {
+    return tabulate([&](int x) { return cubicAt(segments, x, 25); });
 }
 
 struct ColourStop {

@@ -127,6 +127,7 @@ void turnHues(const LaneRun& pixels, const LaneRow& turns) {
 }  // namespace
 
 void HueBands::build(const HueBandSettings& settings) {
+    hasMasterLightness_ = settings.hasMasterLightness;
     masterLightness_ = lightnessCurve(settings.master.lightness);
     for (int hue = 0; hue < 360; ++hue) {
         int64_t turn = 0, saturation = inQ10(settings.master.saturation), darkening = 0;
@@ -152,7 +153,7 @@ void HueBands::build(const HueBandSettings& settings) {
 Rgb HueBands::operator()(Rgb pixel) const { return asRunOfOne(pixel, *this); }
 
 void HueBands::operator()(PixelRun& run) const {
-    run.apply(masterLightness_);
+    if (hasMasterLightness_) run.apply(masterLightness_);
     const LaneRun pixels(run);
     LaneRow hues, amounts;
     findScales(pixels, hues);

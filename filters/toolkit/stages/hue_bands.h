@@ -37,6 +37,7 @@ struct HueBandSettings {
     HsbShift master;
     std::array<HsbShift, 6> bands;
     std::array<HueRange, 6> ranges = kLookHueRanges;
+    bool hasMasterLightness = true;  // without that step, no level is taken off
 };
 
 // Even with nothing set it takes a level off every channel, and rebuilds the middle one from a whole-degree hue.
@@ -54,7 +55,7 @@ private:
     ByHue turns_;        // 0 to 360
     ByHue saturations_;  // -255 to 255
     ByHue darkenings_;   // -1024 pulls every channel up to the largest, 1024 down to the smallest
-    bool darkens_, saturates_, raisesSaturation_;
+    bool hasMasterLightness_, darkens_, saturates_, raisesSaturation_;
 };
 
 }  // namespace ozve
