@@ -38,11 +38,6 @@ constexpr int overlayFromGrey(int top, int base) {
     return base + ((top - 128) * (base <= 128 ? base : 255 - base) >> 7);
 }
 
-// Shifts by 7 too, but counts 128 to the lighter half.
-constexpr int overlay256(int top, int base) {
-    return base < 128 ? top * base >> 7 : 255 - ((255 - top) * (255 - base) >> 7);
-}
-
 // The soft lights take a square root. For a layer that varies, fill a PairTable with one at set-up.
 
 // Single precision, but for the root.
