@@ -111,10 +111,12 @@ void BoxSums::moveToRow(int y, RunFunction read) {
     nextColumn_ = kNowhere;
 }
 
-int64_t BoxSums::sumAround(int channel, int x) {
+template <class Sum>
+Sum BoxSums::sumAround(int channel, int x) {
     const int* sums = columns(channel);
-    const int64_t beyondReach = int64_t{radius_ - reach()} * (sums[0] + sums[width_ - 1]);
-    return std::accumulate(sums + x - reach(), sums + x + reach() + 1, beyondReach);
+    const int columnsBefore = std::max(radius_ - x, 0), columnsAfter = std::max(x + radius_ - (width_ - 1), 0);
+    const Sum outside = Sum{columnsBefore} * sums[0] + Sum{columnsAfter} * sums[width_ - 1];
+    return std::accumulate(sums + (x - radius_ + columnsBefore), sums + (x + radius_ + 1 - columnsAfter), outside);
 }
 
 template <class Sum>
@@ -125,7 +127,8 @@ RunSumsOf<Sum> BoxSums::sumsUnder(const PixelRun& run, RunFunction read) {
     for (int c = 0; c < channels_; ++c) {
         const int* entering = columns(c) + run.x + reach();
         const int* leaving = columns(c) + run.x - reach() - 1;
-        const int64_t before = run.x == nextColumn_ ? lastSums_[c] : sumAround(c, run.x) - entering[0] + leaving[0];
+        const int64_t before =
+            run.x == nextColumn_ ? lastSums_[c] : int64_t{sumAround<Sum>(c, run.x)} - entering[0] + leaving[0];
         slide(Sum(before), entering, leaving, run.count, result.channel[c]);
         lastSums_[c] = result.channel[c][run.count - 1];
     }

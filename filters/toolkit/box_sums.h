@@ -57,7 +57,8 @@ private:
     void sumColumns(int y, RunFunction read);
     void exchangeRows(int entering, int leaving, RunFunction read);
     void repeatEdgeColumns();
-    int64_t sumAround(int channel, int x);
+    template <class Sum>
+    Sum sumAround(int channel, int x);
 
     // A window wider than the image adds nothing but edge columns, which are counted and not stored.
     int reach() const { return std::min(radius_, width_); }
