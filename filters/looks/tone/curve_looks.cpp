@@ -33,7 +33,7 @@ struct NewWarmColor : TableLook {
     }
 };
 
-// Hard contrast and burnt-out highlights, in a strong colour cast.
+// Hard contrast and burnt-out highlights, in a warm pink cast.
 struct HandWrittenSection02 : TableLook {
     static constexpr ZVEResult kNoMemory = ZVE_ERR_ALLOCATION;
 
@@ -44,7 +44,7 @@ struct HandWrittenSection02 : TableLook {
     }
 };
 
-// A faded print: grey blacks and dull whites.
+// A faded, reddish print: brown blacks and dull whites.
 struct Camera : TableLook {
     ZVEResult prepare(const EffectCtx&) {
         const Lut fade = BuildLevelsLUT(55, 255, 37, 204, 1 / 1.05).then(BuildLevelsLUT(0, 228, 42, 228, 1 / 0.8));

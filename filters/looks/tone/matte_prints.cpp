@@ -8,7 +8,7 @@
 namespace ozve::tone {
 namespace {
 
-// A warm matte print with lifted blacks.
+// A matte print with deep reds and greenish blacks.
 struct A01 {
     static constexpr bool kEndsWithIntensityMix = true;
 

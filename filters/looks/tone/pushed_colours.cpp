@@ -22,7 +22,7 @@ struct ColorEnhance {
     }
 };
 
-// Bright and colourful, with blue in the shadows.
+// Bright and colourful, with a trace of teal in the shadows.
 struct LitteMonster {
     ChannelTables grade;
 

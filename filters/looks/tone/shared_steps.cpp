@@ -30,9 +30,17 @@ PixelRun mappedByLuma(PixelRun run, const ChannelTables& gradient) {
     return run;
 }
 
-void layOverlay(PixelRun& run, const PixelRun& layer, int weight) {
-    run.apply([&, share = uint8_t(weight)](Rgb pixel, int x) {
-        return perChannel(mix256, perChannel(overlay256, layer[x], pixel), pixel, share);
+void layOverlay(PixelRun& run, PixelRun layer, int weight) {
+    const LaneRun pixels(run), tops(layer);
+    const auto lay = [topShare = splat(weight), baseShare = splat(256 - weight)](Lanes top, Lanes base) {
+        // The lighter half is the darker one with everything inverted.
+        const Lanes invert = (base >= 128) & 255;
+        const Lanes overlaid = ((top ^ invert) * (base ^ invert) >> 7) ^ invert;
+        return unsignedShift(wrappingSum(wrappingProduct(overlaid, topShare), wrappingProduct(base, baseShare)), 8);
+    };
+    pixels.forEach([&](int i) {
+        const LanePixels top = tops.at(i), base = pixels.at(i);
+        pixels.set(i, {lay(top.r, base.r), lay(top.g, base.g), lay(top.b, base.b)});
     });
 }
 

@@ -32,6 +32,6 @@ void desaturate(PixelRun& run, int amount);
 PixelRun mappedByLuma(PixelRun run, const ChannelTables& gradient);
 
 // Blends a layer in by overlay256, and mixes that with the run by mix256.
-void layOverlay(PixelRun& run, const PixelRun& layer, int weight);
+void layOverlay(PixelRun& run, PixelRun layer, int weight);
 
 }  // namespace ozve::tone

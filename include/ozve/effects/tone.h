@@ -16,7 +16,7 @@ ZVE_BEGIN_DECLS
 /* ZVE_EFFECT_Amaro: pale and bright in the middle, with edges that are violet at the top and dark at the bottom. */
 ZVE_API ZVEFilter Amaro_RGB;
 
-/* ZVE_EFFECT_Camera: a faded print: grey blacks and dull whites. */
+/* ZVE_EFFECT_Camera: a faded, reddish print: brown blacks and dull whites. */
 ZVE_API ZVEFilter Camera_RGB;
 
 /* ZVE_EFFECT_ChalkBoard: black and white with hard contrast, like chalk on slate. */
@@ -37,13 +37,13 @@ ZVE_API ZVEFilter Diamond_RGB;
 /* ZVE_EFFECT_FreshPlant: very full colour: fiery reds and lush greens in a yellow light. */
 ZVE_API ZVEFilter FreshPlant_RGB;
 
-/* ZVE_EFFECT_HandWritten_Section02: hard contrast and burnt-out highlights, in a strong colour cast. */
+/* ZVE_EFFECT_HandWritten_Section02: hard contrast and burnt-out highlights, in a warm pink cast. */
 ZVE_API ZVEFilter HandWritten_Section02_RGB;
 
 /* ZVE_EFFECT_Ice: half the colour gone, under a cold blue. */
 ZVE_API ZVEFilter Ice_RGB;
 
-/* ZVE_EFFECT_LitteMonster: bright and colourful, with blue in the shadows. */
+/* ZVE_EFFECT_LitteMonster: bright and colourful, with a trace of teal in the shadows. */
 ZVE_API ZVEFilter LitteMonster_RGB;
 
 /* ZVE_EFFECT_Nature: light and soft, with deeper blues. */
@@ -137,7 +137,7 @@ ZVE_API ZVEFilter VintageB_RGB;
  * so in place they are always at full strength.
  */
 
-/* ZVE_EFFECT_A01: a warm matte print with lifted blacks. */
+/* ZVE_EFFECT_A01: a matte print with deep reds and greenish blacks. */
 ZVE_API ZVEFilter A01_RGB;
 
 /* ZVE_EFFECT_SkinTone: lighter, clearer skin: the yellow is taken out of it. */
