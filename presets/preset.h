@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 namespace ozve::presets {
@@ -17,13 +18,17 @@ struct ParamBlock {
     std::vector<uint8_t> bytes;
     std::vector<std::shared_ptr<const void>> kept;
     bool isFilterBlock = false;
+    const std::type_info* type = nullptr;
 
     ParamBlock() = default;
 
     template <class Block>
     requires(std::is_trivially_copyable_v<Block> && !std::is_invocable_v<Block, int, int>)
         ParamBlock(const Block& block, std::vector<std::shared_ptr<const void>> pointees = {})
-        : bytes(sizeof block), kept(std::move(pointees)), isFilterBlock(std::is_same_v<Block, FilterParamBlock>) {
+        : bytes(sizeof block),
+          kept(std::move(pointees)),
+          isFilterBlock(std::is_same_v<Block, FilterParamBlock>),
+          type(&typeid(Block)) {
         std::memcpy(bytes.data(), &block, sizeof block);
     }
 };
