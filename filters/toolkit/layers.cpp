@@ -1,6 +1,7 @@
 #include "filters/toolkit/layers.h"
 
 #include "filters/toolkit/blends.h"
+#include "filters/toolkit/colour_space.h"
 #include "filters/toolkit/look.h"
 
 namespace ozve {
@@ -45,6 +46,12 @@ void layAtOpacity(PixelRun& run, const PixelRun& top, float opacity) {
 
 void colourGreys(PixelRun& run, const ChannelTables& gradient) {
     run.apply([&](Rgb pixel) { return gradient[pixel.r]; });
+}
+
+PixelRun mappedByLuma(PixelRun run, const ChannelTables& gradient) {
+    run.apply([](Rgb pixel) { return grey(luma150(pixel)); });
+    colourGreys(run, gradient);
+    return run;
 }
 
 ZVEResult paintAtOpacity(const Band& band, RunFunction paint) {

@@ -1,6 +1,7 @@
 // Textures placed on the picture at set-up, and the passes that lay them over a run.
 #pragma once
 
+#include "filters/toolkit/blends.h"
 #include "filters/toolkit/frames.h"
 #include "filters/toolkit/sampler.h"
 
@@ -18,6 +19,19 @@ PixelRun after(PixelRun run, Stage&& stage) {
 
 // Tables one of the single-precision layers for a top that is opaque. Looking it up is quicker than computing it.
 void fillOpaque(PairTable& table, int (*layer)(int top, int base, int alpha, float opacity), float opacity);
+
+// A layer of one colour, blended and then mixed in by alphaLayer256.
+template <class Blend>
+constexpr ChannelTables solidLayer256(Blend blend, Rgb colour, int alpha) {
+    return tabulateChannels(
+        [&](Rgb base) { return perChannel(alphaLayer256, perChannel(blend, colour, base), base, alpha); });
+}
+
+// Lays another run of the same place over a run, by blend(top, base) on each channel.
+template <class Blend>
+[[gnu::always_inline]] inline void layRun(PixelRun& run, const PixelRun& top, Blend blend) {
+    run.apply([&](Rgb pixel, int x) { return perChannel(blend, top[x], pixel); });
+}
 
 // Blends a layer into the run in full, by a table of (layer, base).
 void blend(PixelRun& run, const PairTable& mode, const Texels& layer);
@@ -38,6 +52,9 @@ void layAtOpacity(PixelRun& run, const PixelRun& top, float opacity);
 
 // Replaces each pixel of a grey run by its colour in a gradient map.
 void colourGreys(PixelRun& run, const ChannelTables& gradient);
+
+// The colours that a gradient map has for the luma150 of a run's pixels.
+PixelRun mappedByLuma(PixelRun run, const ChannelTables& gradient);
 
 // forEachRun, with the result laid over the source at the host's opacity. Unlike the closing intensity mix, this works
 // in place too.

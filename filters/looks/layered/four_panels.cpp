@@ -53,7 +53,7 @@ struct FourColorPanelMaster {
             uint8_t* const rows[] = {upper, upper + toRight, lower, lower + toRight};
             for (int offset = 0; 2 * offset < width * bytes.size; offset += bytes.size) {
                 const Rgb pixel = bytes.load(source + 2 * offset);
-                const int level = kPlainFilm.greyOf(pixel);
+                const int level = kUsualGrey.greyOf(pixel);
                 for (int panel = 0; panel < 4; ++panel) {
                     bytes.store(rows[panel] + offset, perChannel(faded, panels[panel][level], pixel));
                     bytes.copyFourthByte(rows[panel] + offset, source + 2 * offset);

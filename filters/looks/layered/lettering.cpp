@@ -102,7 +102,7 @@ struct Type04 {
     ChannelTables balance;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        night = {kPlainFilm, tintByLuma({13, 1, 61})};
+        night = {kUsualGrey, tintByLuma({13, 1, 61})};
         balance = BuildLevelsRangeTables({-2, -3, 0}, {-2, -2, 0}, {15, 5, 10}, Balance::Relative).composed();
         return ctx.resources.decode({embedded::Type04MaskTexture});
     }

@@ -27,7 +27,7 @@ struct PaintStrokes {
         Sampler strokes;
         ZVE_TRY(strokes.stretch(band.ctx.resources[0], band));
         return forEachPixel(band, [&](PixelRun& run) {
-            run.apply(kPlainFilm);
+            run.apply(kUsualGrey);
             multiplyIn(run, strokes, band.ctx.filterParams.intensity);
             run.apply(lift);
         });

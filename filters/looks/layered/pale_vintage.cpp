@@ -2,7 +2,7 @@
 #include "filters/looks/layered/family.h"
 #include "filters/looks/layered/layers.h"
 #include "filters/toolkit/stages/channel_mixer.h"
-#include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "resources/embedded/layered.h"
 
@@ -45,8 +45,8 @@ struct Vintage_30_F {
                 return alphaLayer255(overlay128Rounded(top, base), base, alpha);
             });
             run.apply(lift);
-            run.apply([](Rgb pixel) { return scaleSaturation(pixel, -20); });
-            run.apply([](Rgb pixel) { return turnHueExactly(pixel, kTurn); });
+            desaturate(run, 20);
+            run.apply(ExactHueTurn{kTurn});
         });
     }
 };

@@ -34,7 +34,7 @@ struct SepiaRed {
     ChannelTables finish;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        sepia = {kPlainFilm, kRedBrown.then(spline({{0, 0}, {81, 45}, {181, 178}, {255, 255}}))};
+        sepia = {kUsualGrey, kRedBrown.then(spline({{0, 0}, {81, 45}, {181, 178}, {255, 255}}))};
         finish = BuildToneBalanceTable({}, {-3, 3, -3}, {}, Balance::Absolute)
                      .then(BuildToneBalanceTable({-2, 1, 1}, {0, -2, 1}, {0, -1, -1}, Balance::Absolute))
                      .then(spline({{0, 0}, {174, 180}, {255, 255}}));

@@ -32,8 +32,8 @@ struct MultilyExposure03 {
     ZVEResult prepare(const EffectCtx&) {
         const ChannelTables curve = ChannelTables::all(spline({{0, 0}, {44, 37}, {190, 225}, {255, 255}}));
         const ChannelTables pink = screenedWith({250, 0, 76});
-        ink = {kPlainFilm, curve.then(pink)};
-        print = {kPlainFilm, curve.then(tabulateChannels([&](Rgb level) { return (level + pink(level)) / 2; }))};
+        ink = {kUsualGrey, curve.then(pink)};
+        print = {kUsualGrey, curve.then(tabulateChannels([&](Rgb level) { return (level + pink(level)) / 2; }))};
         return ZVE_OK;
     }
 
@@ -58,8 +58,8 @@ struct MultilyExposure04 {
     Monochrome print, ink;
 
     ZVEResult prepare(const EffectCtx&) {
-        print = {kPlainFilm, screenedWith({0, 114, 255})};
-        ink = {kPlainFilm, screenedWith({255, 0, 0})};
+        print = {kUsualGrey, screenedWith({0, 114, 255})};
+        ink = {kUsualGrey, screenedWith({255, 0, 0})};
         return ZVE_OK;
     }
 

@@ -32,7 +32,7 @@ struct WaterColor {
 
         const float opacity = opacityOf(ctx);
         return forEachPixel(band, [&](PixelRun& run) {
-            run.apply(kPlainFilm);
+            run.apply(kUsualGrey);
             layTexture(run, wash, [=](int top, int base, int) { return screenLayer(top, base, 255, opacity); });
             run.apply(deepen);
             layTexture(run, paper, [](int top, int base, int) { return multiply256(top, base); });

@@ -1,5 +1,4 @@
 #include "filters/looks/neighbourhood/shared_steps.h"
-#include "filters/toolkit/stages/saturation_runs.h"
 
 namespace ozve::neighbourhood {
 namespace {

@@ -26,9 +26,9 @@ struct PolaroidYellowGreen {
 
         inks.build({.neutrals = {7, -5, 0}, .blacks = {-7, 7, 14}}, SelectiveColour::Form::Dividing);
         cast = ChannelTables{powerCurve(1.2658227848101264), powerCurve(0.79), powerCurve(1.2658227848101264)}
-                   .then(colourLayer({181, 255, 181}, kLighten, 63))
-                   .then(colourLayer({243, 132, 23}, kLighten, 63))
-                   .then(colourLayer({255, 254, 205}, multiply256, 63))
+                   .then(solidLayer256(kLighten, {181, 255, 181}, 63))
+                   .then(solidLayer256(kLighten, {243, 132, 23}, 63))
+                   .then(solidLayer256(multiply256, {255, 254, 205}, 63))
                    .then(doublePowerCurve(1.2736, 1.0432000000000001));
 
         softFocus.prepare(ctx);
@@ -38,7 +38,7 @@ struct PolaroidYellowGreen {
 
     ZVEResult process(const Band& band) const {
         return softFocus.then(band, [&](PixelRun& run) {
-            run.apply(saturatedBy(-409));
+            desaturate(run, 409);
             run.apply(curves);
             run.apply(inks);
             run.apply(cast);
@@ -63,9 +63,9 @@ struct PolaroidPurple {
             return perChannel(multiply256, Rgb{265, 255, 280}, pixel);
         }));
         inks.build({.blacks = {-12, 9, -30}}, SelectiveColour::Form::Dividing);
-        cast = colourLayer({0, 170, 255}, kScreen, 114)
-                   .then(colourLayer({106, 9, 123}, kLighten, 76))
-                   .then(colourLayer({153, 43, 118}, kScreen, 51))
+        cast = solidLayer256(kScreen, {0, 170, 255}, 114)
+                   .then(solidLayer256(kLighten, {106, 9, 123}, 76))
+                   .then(solidLayer256(kScreen, {153, 43, 118}, 51))
                    .then(doublePowerCurve(0.8680555555555556, 0.9765625));
 
         softFocus.prepare(ctx);
@@ -76,7 +76,7 @@ struct PolaroidPurple {
 
     ZVEResult process(const Band& band) const {
         return softFocus.then(band, [&](PixelRun& run) {
-            run.apply(saturatedBy(-409));
+            desaturate(run, 409);
             run.apply(curves);
             run.apply(inks);
             run.apply(cast);

@@ -1,5 +1,4 @@
 #include "filters/looks/neighbourhood/shared_steps.h"
-#include "filters/toolkit/stages/noise.h"
 
 namespace ozve::neighbourhood {
 namespace {
@@ -25,7 +24,7 @@ struct BlackWhiteContrast {
 
     ZVEResult process(const Band& band) const {
         const auto colour = [&](PixelRun& run) {
-            run.apply(saturatedBy(204));
+            run.apply([](Rgb pixel) { return scaleSaturation(pixel, 204); });
             greyThrough(run, tone);
         };
         const auto multiplyIn = [](PixelRun& run, PixelRun& blurred) {
@@ -54,14 +53,14 @@ struct BlackWhiteDetails {
 
     static constexpr int withDetail(int sharp, int blurred) {
         const int highPass = alphaLayer256(clampByte(sharp + 255 - 2 * blurred), sharp, 127);
-        return (78 * sharp + 178 * overlay256(highPass, sharp)) >> 8;
+        return mix256(overlay256(highPass, sharp), sharp, 178);
     }
 
     ZVEResult process(const Band& band) const {
         return withBlur(band, kernel, [&](PixelRun& run, PixelRun& blurred) {
             run.apply([&](Rgb pixel, int x) { return perChannel(withDetail, pixel, blurred[x]); });
             run.apply(stretch);
-            run.apply(saturatedBy(-409));
+            desaturate(run, 409);
             run.apply(contrast);
             greyThrough(run, tone);
         });

@@ -1,6 +1,5 @@
 #include "filters/looks/neighbourhood/shared_steps.h"
 #include "filters/toolkit/stages/keep_luma.h"
-#include "filters/toolkit/stages/saturation_runs.h"
 
 namespace ozve::neighbourhood {
 namespace {

@@ -1,7 +1,5 @@
 #include "filters/looks/neighbourhood/shared_steps.h"
 
-#include "filters/toolkit/stages/noise.h"
-
 namespace ozve::neighbourhood {
 
 ZVEResult colourThenBlur(const Band& band, RunFunction colour, const BlurKernel& kernel, Combine combine,
@@ -40,12 +38,6 @@ ZVEResult SoftFocus::then(const Band& band, RunFunction paint) const {
 
 ChannelTables tintsBetween(Rgb forBlack, Rgb forWhite, const Lut& shape) {
     return tabulateChannels([&](Rgb luma) { return forBlack + (forWhite - forBlack) * luma.r / 255; }).then(shape);
-}
-
-PixelRun tintsFor(const PixelRun& run, const ChannelTables& tints) {
-    PixelRun colours = after(run, [](Rgb pixel) { return grey(luma150(pixel)); });
-    colourGreys(colours, tints);
-    return colours;
 }
 
 void addGrain(PixelRun& run, uint32_t& seed, const std::array<int8_t, 256>& grainOf) {

@@ -7,12 +7,12 @@
 #include "filters/toolkit/blends.h"
 #include "filters/toolkit/layers.h"
 #include "filters/toolkit/look.h"
+#include "filters/toolkit/stages/noise.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/weighted_blur.h"
 
 namespace ozve::neighbourhood {
-
-inline constexpr uint32_t kFirstSeed = 300;
 
 // Makes the result out of a run, in place, and its blur.
 using Combine = FunctionRef<void(PixelRun& run, PixelRun& blurred)>;
@@ -39,18 +39,10 @@ private:
     PairTable softLight_;
 };
 
-// scaleSaturation, as a stage.
-constexpr auto saturatedBy(int amount) {
-    return [amount](Rgb pixel) { return scaleSaturation(pixel, amount); };
-}
-
 constexpr Rgb toLightness(Rgb pixel) { return grey(lightness(pixel)); }
 
 // A straight gradient map from the colour for black to the colour for white, shaped by a curve.
 ChannelTables tintsBetween(Rgb forBlack, Rgb forWhite, const Lut& shape);
-
-// For each pixel, the colour that a gradient map has for its luma.
-PixelRun tintsFor(const PixelRun& run, const ChannelTables& tints);
 
 // Black ink on a grey: darkens a level below 128 by a percentage, as selective colour does.
 constexpr int deepenShadow(int level, int percent) {
@@ -104,12 +96,5 @@ void layColour(PixelRun& run, Rgb colour, Mode mode, const Gradient& gradient) {
 
 inline constexpr auto kLighten = [](int top, int base) { return std::max(top, base); };
 inline constexpr auto kScreen = [](int top, int base) { return screen256(top, base); };
-
-// The tables of one colour blended in at one alpha.
-template <class Mode>
-ChannelTables colourLayer(Rgb colour, Mode mode, int alpha) {
-    return tabulateChannels(
-        [&](Rgb pixel) { return perChannel(alphaLayer256, perChannel(mode, colour, pixel), pixel, alpha); });
-}
 
 }  // namespace ozve::neighbourhood

@@ -47,13 +47,13 @@ struct GirlSoftLight {
 
     void recolour(PixelRun& run) const {
         run.apply(curves);
-        run.apply(saturatedBy(-102));
+        desaturate(run, 102);
         run.apply(HueTurn{10});
         keepLuma(run, after(run, [](Rgb pixel) {
                      return perChannel(alphaLayer256, perChannel(multiply256, kRose, pixel), pixel, 30);
                  }));
 
-        const PixelRun tint = tintsFor(run, tints);
+        const PixelRun tint = mappedByLuma(run, tints);
         run.apply([&](Rgb pixel, int x) {
             return perChannel(alphaLayer256, perChannel(multiply256, tint[x], pixel), pixel, 127);
         });

@@ -21,7 +21,7 @@ struct CandyColors {
         const Lut blueFloor = tabulate([](int level) { return 255 + 255 * (level - 255) / (255 - 41); });
         pink = ChannelTables{kIdentity, kIdentity, blueFloor}
                    .then(tabulate([](int level) { return multiply256(255, level); }))
-                   .then(colourLayer({218, 45, 118}, kLighten, 51));
+                   .then(solidLayer256(kLighten, {218, 45, 118}, 51));
 
         kernel.buildGaussian(1, 0.8450000286102295, 2.654643639881611);
         glow.fill([](int blurred, int base) { return alphaLayer256(softLight256(blurred, base), base, 76); });

@@ -33,9 +33,9 @@ struct GirlTimes {
     ZVEResult process(const Band& band) const {
         const auto colour = [&](PixelRun& run) {
             run.apply(contrast);
-            run.apply(saturatedBy(-460));
+            desaturate(run, 460);
             run.apply(curves);
-            blend(run, softLight, tintsFor(run, tints));
+            blend(run, softLight, mappedByLuma(run, tints));
         };
         return colourThenBlur(band, colour, kernel, kKeepBlur);
     }

@@ -31,10 +31,10 @@ struct Forest {
     ZVEResult process(const Band& band) const {
         const auto colour = [&](PixelRun& run) {
             run.apply(entry);
-            run.apply(saturatedBy(-358));
+            desaturate(run, 358);
             run.apply(HueTurn{350});
             run.apply(inks);
-            const PixelRun tint = tintsFor(run, tints);
+            const PixelRun tint = mappedByLuma(run, tints);
             run.apply(
                 [&](Rgb pixel, int x) { return (perChannel(overlay256, tint[x], pixel) * 153 + pixel * 103) >> 8; });
         };

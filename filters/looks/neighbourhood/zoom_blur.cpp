@@ -1,6 +1,9 @@
+#include <cmath>
 #include <cstdlib>
 
-#include "filters/looks/neighbourhood/shared_steps.h"
+#include "filters/looks/neighbourhood/family.h"
+#include "filters/toolkit/look.h"
+#include "filters/toolkit/pixel_bytes.h"
 
 namespace ozve::neighbourhood {
 namespace {
@@ -9,10 +12,7 @@ namespace {
 class Zoom {
 public:
     explicit Zoom(const Band& band)
-        : band_(band),
-          bytes_(band.ctx.is(kAny32Bit) ? 4 : 3),
-          centreX_((band.ctx.srcWidth - 1) / 2),
-          centreY_(band.ctx.srcHeight / 2) {
+        : band_(band), bytes_(band.ctx), centreX_((band.ctx.srcWidth - 1) / 2), centreY_(band.ctx.srcHeight / 2) {
         const MRect rect = band.rect;
         const int farthest = distanceOf(std::max(std::abs(rect.left - centreX_), std::abs(rect.right - 1 - centreX_)),
                                         std::max(std::abs(rect.top - centreY_), std::abs(rect.bottom - 1 - centreY_)));
@@ -38,11 +38,7 @@ private:
     static int distanceOf(int across, int down) { return toInt(std::sqrt(double(across * across + down * down))); }
     static Rgb meanOf(Rgb sum, int count) { return (sum * kReciprocals[count] + grey(1 << 19)) >> 20; }
 
-    // The channels are treated alike, so their order does not matter.
-    Rgb sourceAt(int x, int y) const {
-        const uint8_t* pixel = band_.srcRow(y) + x * bytes_;
-        return {pixel[0], pixel[1], pixel[2]};
-    }
+    Rgb sourceAt(int x, int y) const { return bytes_.load(band_.srcRow(y) + x * bytes_.size); }
 
     bool isSharp(int x, int y) const {
         const int across = x - centreX_, down = y - centreY_;
@@ -57,11 +53,9 @@ private:
         for (int y = firstRow; y >= rect.top && y < rect.bottom; y += kUpper ? -1 : 1) {
             for (int x = firstColumn; x >= rect.left && x < rect.right; x += kRight ? 1 : -1) {
                 const Rgb result = isSharp(x, y) ? sourceAt(x, y) : fadedIn(streak<kUpper, kRight>(x, y), x, y);
-                uint8_t* pixel = band_.dstRow(y) + x * bytes_;
-                pixel[0] = uint8_t(result.r);
-                pixel[1] = uint8_t(result.g);
-                pixel[2] = uint8_t(result.b);
-                if (bytes_ == 4) pixel[3] = band_.srcRow(y)[4 * x + 3];
+                uint8_t* pixel = band_.dstRow(y) + x * bytes_.size;
+                bytes_.store(pixel, result);
+                bytes_.copyFourthByte(pixel, band_.srcRow(y) + x * bytes_.size);
             }
         }
     }
@@ -100,7 +94,8 @@ private:
     }
 
     const Band& band_;
-    int bytes_, centreX_, centreY_;
+    PixelBytes bytes_;
+    int centreX_, centreY_;
     int sharpRadius_, length_, step_;
 };
 

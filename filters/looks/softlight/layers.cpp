@@ -13,10 +13,4 @@ void mixAtOpacity(PixelRun& run, const PixelRun& top, float opacity) {
     run.apply([&](Rgb pixel, int x) { return perChannel(mix, top[x], pixel); });
 }
 
-PixelRun mappedByLuma(const PixelRun& run, const ChannelTables& gradient) {
-    PixelRun mapped = after(run, [](Rgb pixel) { return grey(luma150(pixel)); });
-    colourGreys(mapped, gradient);
-    return mapped;
-}
-
 }  // namespace ozve::softlight

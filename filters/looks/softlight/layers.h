@@ -13,15 +13,10 @@
 
 namespace ozve::softlight {
 
-inline constexpr BlackAndWhiteMixer kUsualGrey{0.4, 0.6, 0.4, 0.6, 0.2, 0.8};
-
 // The source pixels `shift` columns to the right of a run's. They stop at the rectangle's edge, so there may be fewer.
 PixelRun sourceToTheRight(const Band& band, const PixelRun& run, int shift);
 
 // layAtOpacity with the fraction dropped.
 void mixAtOpacity(PixelRun& run, const PixelRun& top, float opacity);
-
-// Each pixel's colour in a gradient map, by its luma150.
-PixelRun mappedByLuma(const PixelRun& run, const ChannelTables& gradient);
 
 }  // namespace ozve::softlight

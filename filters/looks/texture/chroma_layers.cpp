@@ -18,7 +18,7 @@ public:
     }
 
     void operator()(PixelRun& run) const {
-        const PixelRun layer = copyOf(run, chroma_);
+        const PixelRun layer = after(run, chroma_);
         run.apply([&](Rgb pixel, int x) { return perChannel(blend_, layer[x], pixel); });
     }
 

@@ -28,7 +28,7 @@ struct LensFlare_44 {
     }
 
     void operator()(PixelRun& run) const {
-        const PixelRun drained = copyOf(run, kUsualGrey);
+        const PixelRun drained = after(run, kUsualGrey);
         run.apply([&](Rgb pixel, int x) { return perChannel(percentMixRounded, drained[x], pixel, 45); });
         run.apply(glare);
     }

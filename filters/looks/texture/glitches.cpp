@@ -65,7 +65,7 @@ struct Glitch01 {
 
     static void layGhost(PixelRun& run, const PixelRun& ghost, const ChannelTables& tint, const Texels& bars,
                          int percent) {
-        PixelRun tinted = copyOf(ghost, [](Rgb pixel) { return grey(luma151(pixel)); });
+        PixelRun tinted = after(ghost, [](Rgb pixel) { return grey(luma151(pixel)); });
         tinted.apply(tint);
         const auto layer = [percent](int coloured, int plain, int base, int alpha) {
             const int top = percentMix(coloured, plain, 75);

@@ -72,7 +72,7 @@ struct RedGelA {
     }
 
     void fade(PixelRun& run, const Texels& mask) const {
-        const PixelRun faded = copyOf(run, [](Rgb pixel) { return scaleSaturation(pixel, -512); });
+        const PixelRun faded = after(run, [](Rgb pixel) { return scaleSaturation(pixel, -512); });
         run.apply([&](Rgb pixel, int x) {
             return perChannel(covered, mask[x].alpha, faded[x]) + perChannel(uncovered, mask[x].alpha, pixel);
         });
@@ -98,7 +98,7 @@ struct RedGelA {
         forEachRun(band, [&](PixelRun& run) {
             lay(run, screen, gradient.under(run));
             run.apply(warming);
-            mixIn(run, copyOf(run, inks), 40);
+            mixIn(run, after(run, inks), 40);
             PixelRun tinted = run;
             lay(tinted, softLight, cast.under(run));
             mixIn(run, tinted, 60);

@@ -44,7 +44,7 @@ struct GeometricHexagon {
 
     // Mixes a tinted black-and-white copy into the run.
     static void tone(PixelRun& run, const ChannelTables& tint, int percent) {
-        PixelRun toned = copyOf(run, kGrey);
+        PixelRun toned = after(run, kGrey);
         toned.apply(tint);
         run.apply([&](Rgb pixel, int x) { return perChannel(percentMix, toned[x], pixel, percent); });
     }

@@ -37,7 +37,7 @@ struct W03 {
 
     void operator()(PixelRun& run) const {
         run.apply(lifted);
-        PixelRun toned = copyOf(run, [](Rgb pixel) { return grey(luma151(pixel)); });
+        PixelRun toned = after(run, [](Rgb pixel) { return grey(luma151(pixel)); });
         toned.apply(warmGrey);
         run.apply([&](Rgb pixel, int x) { return perChannel(percentMix, toned[x], pixel, 30); });
         run.apply(wash);

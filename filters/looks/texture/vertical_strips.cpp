@@ -111,7 +111,7 @@ struct GeometricVertical {
             blendStrip(run, strips.edge, dimSoftLight, source);
             blendStrip(run, strips.wide, softLight, source);
             const Texels colours = sampler.under(run);
-            keepLuma(run, copyOf(run, [&](Rgb, int x) { return colours[x].rgb; }));
+            keepLuma(run, after(run, [&](Rgb, int x) { return colours[x].rgb; }));
             run.apply(ExactHueTurn{180});
             blendStrip(run, strips.mirrored, softLight, upsideDown);
             run.apply(finish);

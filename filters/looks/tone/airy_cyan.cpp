@@ -21,7 +21,7 @@ struct SmallFresh {
 
     ZVEResult prepare(EffectCtx& ctx) {
         grain.restart(ctx);
-        haze = solidLayer(softLight256, kCyan, 58).then(tabulateChannels([](Rgb base) {
+        haze = solidLayer256(softLight256, kCyan, 58).then(tabulateChannels([](Rgb base) {
             return perChannel(mix256, perChannel(screen256, kHaze, base), base, 76);
         }));
         grade =

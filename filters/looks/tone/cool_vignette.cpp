@@ -49,9 +49,9 @@ struct CoolChildren {
                     .whites = {0, 20, 0},
                     .blacks = {100, 100, 100}},
                    SelectiveColour::Form::Dividing);
-        light = solidLayer(softLight256, kPaleYellow, 127)
+        light = solidLayer256(softLight256, kPaleYellow, 127)
                     .then(tabulate(selfLit))
-                    .then(solidLayer(softLight256, kPink, 51))
+                    .then(solidLayer256(softLight256, kPink, 51))
                     .then(masterCurve(0.7851758793969849, 0.9585889570552146, 1258));
         blackPoint = BuildLevelsLUT(53, 255, 0, 255, 0.78125);
         const int wholeRadius = toInt((ctx.srcWidth + ctx.srcHeight) / 4.71);

@@ -4,10 +4,7 @@
 
 namespace ozve::tone {
 
-void FilmGrain::restart(EffectCtx& ctx) {
-    constexpr uint32_t kFirstSeed = 300;
-    ctx.effectSeed = kFirstSeed;
-}
+void FilmGrain::restart(EffectCtx& ctx) { ctx.effectSeed = kFirstSeed; }
 
 ZVEResult FilmGrain::paint(const Band& band, RunFunction look) const {
     forEachRun(band, [&](PixelRun& run) {

@@ -10,7 +10,7 @@ namespace {
 
 // Grainy, in the amber light of evening.
 struct GoldenTime {
-    static constexpr ChannelTables kAmber = solidLayer(multiply256, {240, 124, 0}, 51);
+    static constexpr ChannelTables kAmber = solidLayer256(multiply256, {240, 124, 0}, 51);
 
     FilmGrain grain{15};
     Lut soften;

@@ -29,7 +29,7 @@ struct FreshPlant {
                     .then(cubicCurve(kLift))
                     .then(sCurve(1.47))
                     .then(powerCurves(1.0638297872340425, 1.0638297872340425, 0.94))
-                    .then(solidLayer(multiply256, kPaleYellow, 153));
+                    .then(solidLayer256(multiply256, kPaleYellow, 153));
         inks.build({.reds = {100, 100, 300},
                     .yellows = {-100, 100, 100},
                     .cyans = {100, 0, -100},
@@ -40,7 +40,7 @@ struct FreshPlant {
                    SelectiveColour::Form::Dividing);
         const Lut layerContrast = sCurve(1.3);
         blueToOrange = BuildCurveLUT({{0, 0x0C00FF}, {255, 0xFF7200}}).then(layerContrast);
-        warmth = solidLayer(softLight256, layerContrast(kOrange), 51);
+        warmth = solidLayer256(softLight256, layerContrast(kOrange), 51);
         redToBlue = BuildCurveLUT({{0, 0xFF0100}, {127, 0xFF0100}, {255, 0x003781}}).then(layerContrast);
         chroma.build(40);
         return ZVE_OK;

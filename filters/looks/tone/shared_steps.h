@@ -3,7 +3,9 @@
 
 #include "effects/core/vocabulary/lut.h"
 #include "filters/toolkit/blends.h"
+#include "filters/toolkit/layers.h"
 #include "filters/toolkit/pixel_run.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 
 namespace ozve::tone {
 
@@ -17,19 +19,6 @@ Lut masterCurve(double inner, double outer, int bend);
 constexpr Lut liftTowardsWhite(int amount) {
     return tabulate([=](int x) { return x + (amount * (255 - x) >> 8); });
 }
-
-// A layer of one colour, blended and then mixed in by alphaLayer256.
-template <class Blend>
-constexpr ChannelTables solidLayer(Blend blend, Rgb colour, int alpha) {
-    return tabulateChannels(
-        [&](Rgb base) { return perChannel(alphaLayer256, perChannel(blend, colour, base), base, alpha); });
-}
-
-// Pulls every channel towards the lightness, by 0 to 1024 1024ths: scaleSaturation by a negative amount.
-void desaturate(PixelRun& run, int amount);
-
-// The colours that a gradient map has for the luma150 of a run's pixels.
-PixelRun mappedByLuma(PixelRun run, const ChannelTables& gradient);
 
 // Blends a layer in by overlay256, and mixes that with the run by mix256.
 void layOverlay(PixelRun& run, PixelRun layer, int weight);

@@ -25,7 +25,7 @@ constexpr Rgb sepiaAt(int level) {
 struct BlackWhite {
     static constexpr ChannelTables kToning = tabulateChannels([](Rgb pixel) {
                                                  return perChannel(alphaLayer256, sepiaAt(pixel.r), pixel, 51);
-                                             }).then(solidLayer(multiply256, grey(144), 51));
+                                             }).then(solidLayer256(multiply256, grey(144), 51));
 
     FilmGrain grain{5};
     ChannelTables print;

@@ -36,4 +36,6 @@ struct BlackAndWhiteMixer {
     void operator()(PixelRun& run) const;
 };
 
+inline constexpr BlackAndWhiteMixer kUsualGrey{0.4, 0.6, 0.4, 0.6, 0.2, 0.8};
+
 }  // namespace ozve

@@ -4,6 +4,9 @@
 
 namespace ozve {
 
+// Where the grain of the looks begins.
+inline constexpr uint32_t kFirstSeed = 300;
+
 // Advances a generator's state, and gives -128 to 127.
 constexpr int nextNoise(uint32_t& state) {
     state = state * 1664525 + 1;

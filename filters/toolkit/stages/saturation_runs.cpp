@@ -137,4 +137,15 @@ void AmountByHue::darken(PixelRun& run) const {
     });
 }
 
+void desaturate(PixelRun& run, int amount) {
+    const LaneRun pixels(run);
+    const Lanes pull = splat(amount);
+    pixels.forEach([&](int i) {
+        const LanePixels p = pixels.at(i);
+        const Lanes centre = (p.high() + p.low()) >> 1;
+        const auto pulled = [&](Lanes x) { return x + multiplyHigh<int16_t>((centre - x) * 64, pull); };
+        pixels.set(i, {pulled(p.r), pulled(p.g), pulled(p.b)});
+    });
+}
+
 }  // namespace ozve

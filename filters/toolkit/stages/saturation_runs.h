@@ -14,6 +14,9 @@ struct SaturationPush {
     void operator()(PixelRun& run) const;
 };
 
+// Pulls every channel towards the lightness, by 0 to 1024 1024ths: scaleSaturation by a negative amount.
+void desaturate(PixelRun& run, int amount);
+
 // turnHueExactly.
 struct ExactHueTurn {
     int degrees;

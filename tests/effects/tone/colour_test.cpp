@@ -176,7 +176,7 @@ TEST(ToneSteps, DesaturationEqualsThePlainFormula) {
     for (const int amount : {20, 307, 501, 1024}) {
         for (int i = 0; i < 64 * 32; ++i) {
             const Rgb colour = pixelAt(colours, i % 64, i / 64);
-            ASSERT_EQ(asRunOfOne(colour, [&](PixelRun& run) { tone::desaturate(run, amount); }),
+            ASSERT_EQ(asRunOfOne(colour, [&](PixelRun& run) { desaturate(run, amount); }),
                       scaleSaturation(colour, -amount));
         }
     }

@@ -13,7 +13,7 @@ namespace {
 
 ZVEResult prepareReveal(Palette& palette, ResourceArray& textures) {
     ZVE_TRY(textures.decode({embedded::ColorRevealBrushTexture, embedded::ColorRevealBrushTexture2}));
-    palette = {.monochrome = {kPlainFilm, tintByLuma({68, 66, 61})},
+    palette = {.monochrome = {kUsualGrey, tintByLuma({68, 66, 61})},
                .brush = textures[0],
                .stencil = textures[1],
                .stencilBelow = 1};
