@@ -6,12 +6,13 @@
 #include <cstdlib>
 
 #include "analysis/moments.h"
+#include "effects/kernels/retouch/denoise.h"
 
 namespace ozve::analysis {
 namespace {
 
 // The first level of the effect's stronger method.
-constexpr int kStrongLevel = 53;
+constexpr int kStrongLevel = retouch::Denoise::kFirstStrongLevel;
 
 // What the three kernels need of one channel in one column of a 3 by 3 window.
 struct Column {

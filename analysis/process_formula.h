@@ -1,13 +1,15 @@
 #pragma once
 
+#include <ozve/effect_ids.h>
+
 #include "analysis/counting.h"
 
 namespace ozve::analysis {
 
 // The effects that a histogram can drive.
-inline constexpr uint32_t kChannelLevelsEffect = 0x1600;
-inline constexpr uint32_t kCommonLevelsEffect = 0x4500;
-inline constexpr uint32_t kExposureEffect = 0x4700;
+inline constexpr uint32_t kChannelLevelsEffect = ZVE_EFFECT_ChannelGainOffsetLut;
+inline constexpr uint32_t kCommonLevelsEffect = ZVE_EFFECT_ChannelGainOffsetLut2;
+inline constexpr uint32_t kExposureEffect = ZVE_EFFECT_AutoExposure;
 
 constexpr bool hasFormula(uint32_t effectId) {
     return effectId == kChannelLevelsEffect || effectId == kCommonLevelsEffect || effectId == kExposureEffect;

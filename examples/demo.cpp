@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "examples/auto_correct.h"
 #include "examples/contact_sheet.h"
 #include "examples/engine_mode.h"
 
@@ -15,6 +16,7 @@ constexpr const char* kUsage = R"(usage:
   ozve_demo IN.png OUT.png EFFECT                   apply an effect, with typical parameters
   ozve_demo --sheet IN.png OUT.png [EFFECT|FAMILY]...  make a labelled contact sheet of some effects, or of all
   ozve_demo --mode IN.png OUT.png MODE [TEXTURES]   run a mode of the image engine, 0 to 19
+  ozve_demo --auto IN.png OUT.png                   measure a picture, and correct its white balance and levels
   ozve_demo --list                                  list the effects
 "scene" in place of IN.png is the sample scene. `scripts/paint --engine TEXTURES` makes the folder that some modes need.
 )";
@@ -57,6 +59,8 @@ int run(Arguments arguments) {
         list();
     } else if (command == "--sheet" && arguments.size() >= 3) {
         write(contactSheet(load(arguments[1]), select(arguments.subspan(3))), arguments[2]);
+    } else if (command == "--auto" && arguments.size() == 3) {
+        write(autoCorrect(load(arguments[1])), arguments[2]);
     } else if (command == "--mode" && (arguments.size() == 4 || arguments.size() == 5)) {
         write(applyMode(load(arguments[1]), arguments[3], arguments.size() == 5 ? arguments[4] : "."), arguments[2]);
     } else if (!command.starts_with("--") && arguments.size() == 3) {

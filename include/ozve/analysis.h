@@ -17,7 +17,7 @@
 #ifndef OZVE_ANALYSIS_H
 #define OZVE_ANALYSIS_H
 
-#include "types.h"
+#include "effect.h"
 
 ZVE_BEGIN_DECLS
 
@@ -56,12 +56,12 @@ enum { ZVE_EFFECT_HISTOGRAM_ENTRIES = 1024 };
 /*
  * Adds to `histogram`, which the caller zeroes, the raw counts that ZVE_GetAutoProcessFormula needs for an effect:
  *
- *   0x1600  levels by channel    red from entry 0, green from 256, blue from 512
- *   0x4500  levels in common     all three channels in entries 0 to 255
- *   0x4700  exposure             as 0x1600, each value counted as it is and in linear light; linear luma from 768
+ *   ZVE_EFFECT_ChannelGainOffsetLut   levels by channel: red from entry 0, green from 256, blue from 512
+ *   ZVE_EFFECT_ChannelGainOffsetLut2  levels in common: all three channels in entries 0 to 255
+ *   ZVE_EFFECT_AutoExposure           by channel, each value as it is and in linear light; linear luma from 768
  *
- * Any other effect is invalid. Takes any RGB format and, but for exposure, one 8-bit plane: that is counted as for
- * 0x1600, as the first channel, with 128 for the other two. An empty bitmap adds nothing.
+ * Any other effect is invalid. Takes any RGB format and, but for exposure, one 8-bit plane: that is counted by
+ * channel, as the first channel, with 128 for the other two. An empty bitmap adds nothing.
  */
 ZVE_API ZVEResult ZVE_GetHistogram(const MBitmap* bitmap, uint32_t effectId,
                                    uint32_t histogram[ZVE_EFFECT_HISTOGRAM_ENTRIES]);
@@ -92,8 +92,8 @@ ZVE_API ZVEResult ZVE_GetAutoColorFormula(const MBitmap* bitmap, uint32_t reserv
 ZVE_API ZVEResult ZVE_GetAutoWBPara(const MBitmap* bitmap, int32_t* temperature, int32_t* tint);
 
 /*
- * The same, for the common RGB formats, as {1, temperature, tint}: the parameter block of the white-balance effects
- * 0x4B00 and 0x11500 (which reads only the temperature).
+ * The same, for the common RGB formats, as {1, temperature, tint}: the parameter block of ZVE_EFFECT_WhiteBalance
+ * and ZVE_EFFECT_ColorTemperature (which reads only the temperature).
  */
 ZVE_API ZVEResult ZVE_GetWhiteBalancePara(const MBitmap* bitmap, int32_t block[3]);
 
@@ -107,7 +107,7 @@ ZVE_API ZVEResult ZVE_GetSelectionWBPara(const MBitmap* bitmap, int32_t left, in
 /* ---- Dynamic lighting ---- */
 
 /*
- * Computes the tone curve of the dynamic-lighting effect 0x4D00, bytes 8 to 263 of its parameter block, for a bitmap in
+ * Computes the tone curve of ZVE_EFFECT_DynamicLighting, bytes 8 to 263 of its parameter block, for a bitmap in
  * any RGB format or of one 8-bit plane.
  *
  * `key` is how bright an average scene becomes (18 is mid grey) and `shadowLift` how far the shadows of a dark one are
@@ -118,11 +118,30 @@ ZVE_API ZVEResult ZVE_GetDLightPara(const MBitmap* bitmap, int32_t key, int32_t 
 
 /* ---- Noise ---- */
 
-/* How hard the denoise effect 0x5700 works. */
+/* How hard ZVE_EFFECT_Denoise works. */
 typedef struct DenoiseStrengths {
     int32_t strength[3]; /* red, green, blue: 10 to 100 */
     int32_t level;       /* 0 to 100; from 53 the effect uses its stronger method */
 } DenoiseStrengths;
+
+/*
+ * These three tune an instance of that effect to a picture, and must not run while it processes. They take bitmaps in
+ * the common RGB formats; any other, or an empty one, is invalid.
+ *
+ * GetDenoiseRt finds the flattest mid-tone square in a reduced copy of the instance's image: the best place to measure
+ * noise. `rect` is in the coordinates of the full image.
+ */
+ZVE_API ZVEResult GetDenoiseRt(EffectHandle handle, const MBitmap* preview, MRect* rect);
+
+/*
+ * Measures the noise of a bitmap, and stores the strengths for it in `out` and in the instance, where they take effect
+ * with the next DenoiseUpdate. An instance of another effect is invalid.
+ */
+ZVE_API ZVEResult DenoiseAnalyse(EffectHandle handle, const MBitmap* bitmap, DenoiseStrengths* out);
+
+/* Sets the instance's level, and moves its strengths by as much. An instance of another effect is invalid. */
+ZVE_API ZVEResult DenoiseUpdate(EffectHandle handle, uint32_t reserved1, uint32_t reserved2, uint32_t reserved3,
+                                int32_t level);
 
 /* ---- The colour picker ---- */
 
