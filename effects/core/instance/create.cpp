@@ -1,9 +1,11 @@
 #include <cstdlib>
 #include <span>
 
+#include "codegen/effects/compiler.h"
 #include "effects/core/instance/effect_lists.h"
 #include "effects/core/instance/instance.h"
 #include "effects/setup/catalogue/catalogue.h"
+#include "platform/processor.h"
 
 namespace ozve {
 namespace {
@@ -123,6 +125,14 @@ ZVEResult allocateRowTables(Instance& instance) {
     return instance.mask.allocate(maskInfo, height);
 }
 
+ZVEResult compileSteps(Instance& instance) {
+    for (Step* step = instance.first.get(); step; step = step->next.get()) {
+        ZVE_TRY(ZVE_Compile_1x(&step->ctx));
+        ZVE_TRY(ZVE_Compile_4x(&step->ctx));
+    }
+    return ZVE_OK;
+}
+
 Extent extentOf(const MBitmap* info) { return info ? Extent{info->width, std::abs(int64_t{info->height})} : Extent{}; }
 
 }  // namespace
@@ -142,6 +152,9 @@ ZVEResult ZVECreateMerge(const MBitmap* dstInfo, const MBitmap* srcInfo, const M
     instance->maskSize = extentOf(maskInfo);
     ZVE_TRY(makeSteps(*instance, images, *list));
     ZVE_TRY(allocateRowTables(*instance));
+    if (kCanRunGeneratedCode &&
+        codegen::passesCompileGate(list->entries[0].effectId, dstInfo->format, layoutOf(images.info)))
+        ZVE_TRY(compileSteps(*instance));
 
     instance->handle = {&instance->first->ctx, instance.get()};
     *handle = &instance.release()->handle.context;

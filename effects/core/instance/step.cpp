@@ -1,6 +1,8 @@
 #include "effects/core/instance/step.h"
 
+#include "codegen/effects/compiler.h"
 #include "effects/core/vocabulary/band.h"
+#include "platform/processor.h"
 
 namespace ozve {
 
@@ -44,7 +46,11 @@ MRect Step::outputOf(const MRect& input) const {
 }
 
 ZVEResult Step::run(const MRect& rect, const PlaneRows& dst, const PlaneRows& layer, const PlaneRows& mask) {
-    ZVE_TRY(ZVEEffectProcess_C(&ctx, &rect, &dst, &source.rows(), &layer, &mask));
+    if (kCanRunGeneratedCode && !ctx.code1x.empty()) {
+        codegen::RunCompiledStep(ctx, rect, {dst, source.rows(), layer, mask});
+    } else {
+        ZVE_TRY(ZVEEffectProcess_C(&ctx, &rect, &dst, &source.rows(), &layer, &mask));
+    }
 
     const Band band{ctx, rect, dst, source.rows()};
     if (ctx.finishFlags & kCopyLuma) copyPlane(band, 0);

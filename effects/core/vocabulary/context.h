@@ -9,6 +9,7 @@
 #include "effects/core/vocabulary/texture.h"
 #include "effects/core/vocabulary/work_area.h"
 #include "image/rect.h"
+#include "platform/code_area.h"
 
 namespace ozve {
 
@@ -64,6 +65,15 @@ struct EffectCtx : MbfPixInfo {
     // Set by the rotations: they output `outputRect`, whatever source they are given, and this finds the source for it.
     MRect (*sourceRectOf)(const EffectCtx&, const MRect& output);
     MRect outputRect;
+
+    // For the effect compiler's matrix emitters: the constants, the register of each, and the shape. No effect sets
+    // them.
+    int32_t holdConst[12], compileParams[12];
+    uint32_t holdFlags;
+
+    // Filled by the effect compiler. Without the first, the built-in filter runs.
+
+    ozve::CodeArea code1x, code4x;
 
     // Of the call in progress.
 

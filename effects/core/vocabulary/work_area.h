@@ -21,6 +21,7 @@ public:
         return held_.get_deleter().type == &typeOf<Work> ? static_cast<Work*>(held_.get()) : nullptr;
     }
 
+    bool empty() const { return !held_; }
     void reset() { held_.reset(); }
 
 private:

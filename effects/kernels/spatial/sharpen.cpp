@@ -61,7 +61,6 @@ ZVEResult Sharpen::prepare(EffectCtx& ctx) {
     gain = toInt((strength / 20.0 + 1.0) * 65536);
     ctx.window = Window::radius(1);
     finishByCopyingChroma(ctx);
-    if (!ctx.is(kAny565)) return ZVE_OK;
 
     ZVE_TRY(rowWeights.allocate(ctx.srcHeight));
     for (int y = 0; y < ctx.srcHeight; ++y) {

@@ -10,7 +10,7 @@ struct Sharpen {
     static constexpr int kMaxFlatDetail = 48;
 
     int gain;                // 16.16
-    Buffer<int> rowWeights;  // on 5-6-5 only: for each row of the image, in 256ths
+    Buffer<int> rowWeights;  // for 5-6-5 and for generated code: for each row of the image, in 256ths
 
     ZVEResult prepare(EffectCtx& ctx);
     ZVEResult onBytes(const Band& band) const;

@@ -7,9 +7,11 @@ namespace ozve {
 // Where the grain of the looks begins.
 inline constexpr uint32_t kFirstSeed = 300;
 
+inline constexpr uint32_t kNoiseMultiplier = 1664525;
+
 // Advances a generator's state, and gives -128 to 127.
 constexpr int nextNoise(uint32_t& state) {
-    state = state * 1664525 + 1;
+    state = state * kNoiseMultiplier + 1;
     return int(state >> 24) - 128;
 }
 
