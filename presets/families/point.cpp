@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/processor.h"
 #include "presets/families/families.h"
 
 namespace ozve::presets {
@@ -68,6 +69,9 @@ std::vector<Preset> point() {
     const Formats rgb24 = {MPF_RGB24, MPF_BGR24};
     const Formats nv21 = {MPF_NV21};
     const Formats camera = {MPF_NV21, MPF_I420};
+    // On ARM only: Gray is generated for 24 bits and built in for 32, and the order of Noise goes by the rows'
+    // alignment.
+    constexpr unsigned kGeneratedFormsDiffer = kCanRunGeneratedCode ? unsigned{kChannelOrderMatters} : 0;
     constexpr ChannelGainOffsetLutParams kWarmGains{{{290, 0, 0, 1024}, {0, 256, 0, 0}, {0, 0, 210, -2048}}};
     return {
         {"BrightnessContrastLut", ZVE_EFFECT_BrightnessContrastLut, BrightnessContrastLutParams{20, 30}, 0,
@@ -91,14 +95,14 @@ std::vector<Preset> point() {
         {"Effect1500", ZVE_EFFECT_Effect1500, {}, kOnlyCopies, all},
         {"Effect2300", ZVE_EFFECT_Effect2300, {}, kOnlyCopies, all},
         {"Effect2400", ZVE_EFFECT_Effect2400, {}, kOnlyCopies, all},
-        {"Gray", ZVE_EFFECT_Gray, {}, 0, all},
+        {"Gray", ZVE_EFFECT_Gray, {}, kGeneratedFormsDiffer, all},
         {"GrayNegative", ZVE_EFFECT_GrayNegative, {}, 0, all},
         {"MoonLight", ZVE_EFFECT_MoonLight, {}, kChannelOrderMatters, all},
         {"OldPhoto", ZVE_EFFECT_OldPhoto, {}, 0, kRgbFormats + kYuvFormats},
         {"FireLight", ZVE_EFFECT_FireLight, {}, 0, kRgbFormats},
         {"TonedMonochrome", ZVE_EFFECT_TonedMonochrome, {}, kChannelOrderMatters, all},
         {"Dither", ZVE_EFFECT_Dither, {}, 0, rgbAndGrey},
-        {"Noise", ZVE_EFFECT_Noise, NoiseParams{10}, kDependsOnRectangle, all},
+        {"Noise", ZVE_EFFECT_Noise, NoiseParams{10}, kDependsOnRectangle | kGeneratedFormsDiffer, all},
         {"Spotlight", ZVE_EFFECT_Spotlight, circleInTheMiddle<SpotlightParams>(), 0, rgbAndGrey},
         {"FocalWhiteBlack", ZVE_EFFECT_FocalWhiteBlack, circleInTheMiddle<FocalWhiteBlackParams>(), 0, kRgbFormats},
         {"Glow", ZVE_EFFECT_Glow, {}, 0, all},

@@ -206,6 +206,8 @@ TEST_F(RunsGeneratedCode, EveryStepOfAChainDoesWhatItDoesAlone) {
     const std::vector<EffectInstance::Entry> chain = {{ZVE_EFFECT_MergeFillColor, MergeFillColorParams{30, 9, 99, 199}},
                                                       {ZVE_EFFECT_Blur, BlurParams{3}},
                                                       {ZVE_EFFECT_Sharpen, SharpenParams{80}},
+                                                      {ZVE_EFFECT_Cartoon, CartoonParams{3, 0}},
+                                                      {ZVE_EFFECT_Emboss, EmbossParams{5, 0}},
                                                       {ZVE_EFFECT_Mirror, {}},
                                                       {ZVE_EFFECT_Mosaic, MosaicParams{3}},
                                                       {ZVE_EFFECT_Warping, WarpingParams{1, 40}},
@@ -242,19 +244,20 @@ void addNoise(Picture& result, const Picture& source, const MRect& rect, int cha
 }
 
 TEST_F(RunsGeneratedCode, NoiseIsDrawnForTheCoreAndThenForTheStrips) {
-    constexpr MRect kCore{0, 0, 8, 4}, kFoot{0, 4, 11, 5}, kSide{8, 0, 11, 4};
     for (const MPixelFormat format : {MPF_BGRA32, MPF_NV12, MPF_I420_FULL}) {
         const Picture source = alignedPicture(format, 11, 5);
         Picture expected = source, picture = source;
         const int passes = source.isRgb() ? 1 : 3;
+        const int coreRows = source.isRgb() ? 5 : 4;
+        const MRect core{0, 0, 8, coreRows}, foot{0, coreRows, 11, 5}, side{8, 0, 11, coreRows};
         uint32_t state = 0xB6F0;
-        if (source.isRgb()) addNoise(expected, source, kCore, 0, state);
+        if (source.isRgb()) addNoise(expected, source, core, 0, state);
         for (int plane = 0; !source.isRgb() && plane < passes; ++plane) {
             for (const Place block : {Place{0, 0}, Place{4, 0}, Place{0, 2}, Place{4, 2}}) {
                 addNoise(expected, source, {block.x, block.y, block.x + 4, block.y + 2}, plane, state, plane ? 2 : 1);
             }
         }
-        for (const MRect& strip : {kFoot, kSide}) {
+        for (const MRect& strip : {foot, side}) {
             for (int plane = 0; plane < passes; ++plane) {
                 addNoise(expected, source, strip, plane, state);
             }

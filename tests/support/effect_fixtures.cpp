@@ -1,6 +1,6 @@
 #include "tests/support/effect_fixtures.h"
 
-#include "effects/core/vocabulary/context.h"
+#include "effects/core/instance/instance.h"
 
 namespace ozve {
 
@@ -77,6 +77,18 @@ Picture rendered(const EffectInstance& instance, const Picture& source) {
 
 Picture rendered(EffectId id, const ParamBlock& params, const Picture& source) {
     return rendered(EffectInstance(id, params, source), source);
+}
+
+const EffectInstance& builtIn(const EffectInstance& instance) {
+    const Instance* steps = Instance::behind(instance.handle());
+    for (Step* step = steps ? steps->first.get() : nullptr; step; step = step->next.get()) {
+        step->ctx.code1x.reset();
+    }
+    return instance;
+}
+
+Picture renderedBuiltIn(EffectId id, const ParamBlock& params, const Picture& source) {
+    return rendered(builtIn(EffectInstance(id, params, source)), source);
 }
 
 Rgb effectOn(EffectId id, const ParamBlock& params, Rgb samples, MPixelFormat format) {

@@ -41,6 +41,11 @@ inline Rgb pixelAt(const Picture& picture, int x, int y) {
 Picture rendered(const EffectInstance& instance, const Picture& source);
 Picture rendered(EffectId id, const ParamBlock& params, const Picture& source);
 
+// For the tests of a built-in filter whose generated code differs by design: takes that code from every step, so that
+// ARM runs the filter too.
+const EffectInstance& builtIn(const EffectInstance& instance);
+Picture renderedBuiltIn(EffectId id, const ParamBlock& params, const Picture& source);
+
 // What an effect makes of one colour, in the middle of a flat picture.
 Rgb effectOn(EffectId id, const ParamBlock& params, Rgb samples, MPixelFormat format = MPF_RGB24);
 

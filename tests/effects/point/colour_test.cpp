@@ -1,4 +1,5 @@
 // The effects that recolour a pixel by its own channels.
+#include "platform/processor.h"
 #include "tests/effects/point/point_fixtures.h"
 
 namespace ozve::test {
@@ -13,6 +14,7 @@ DynamicLightingParams doublingCurve() {
 }
 
 TEST(Recolouring, GivesTheWorkedValues) {
+    constexpr int kLuma = kCanRunGeneratedCode ? 123 : 124;  // generated code weighs by 76, 150 and 29
     const struct {
         EffectId id;
         ParamBlock params;
@@ -27,10 +29,10 @@ TEST(Recolouring, GivesTheWorkedValues) {
         {ZVE_EFFECT_HueSaturationClamp, {}, {255, 0, 0}, {245, 138, 0}, MPF_BGRA32},
         {ZVE_EFFECT_HueSaturationClamp, {}, {255, 0, 100}, {245, 138, 20}},
         {ZVE_EFFECT_LumaHueSaturation, {}, {200, 100, 50}, {166, 172, 255}},
-        {ZVE_EFFECT_Gray, {}, {200, 100, 50}, grey(124)},
+        {ZVE_EFFECT_Gray, {}, {200, 100, 50}, grey(kLuma)},
         {ZVE_EFFECT_Gray, {}, {90, 10, 240}, {90, 128, 128}, MPF_NV12},
         {ZVE_EFFECT_Gray, {}, {90, 10, 240}, {90, 128, 128}, MPF_I420},
-        {ZVE_EFFECT_GrayNegative, {}, {200, 100, 50}, grey(131)},
+        {ZVE_EFFECT_GrayNegative, {}, {200, 100, 50}, grey(255 - kLuma)},
         {ZVE_EFFECT_GrayNegative, {}, {90, 10, 240}, {165, 128, 128}, MPF_NV21},
         {ZVE_EFFECT_MoonLight, {}, grey(255), {196, 226, 254}, MPF_RGBA32},
         {ZVE_EFFECT_MoonLight, {}, {20, 10, 30}, {0, 6, 34}},

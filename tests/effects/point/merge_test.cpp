@@ -1,3 +1,4 @@
+#include "platform/processor.h"
 #include "tests/effects/point/point_fixtures.h"
 
 namespace ozve::test {
@@ -84,7 +85,9 @@ TEST(MergeFillColor, GivesTheWorkedValues) {
     EXPECT_EQ(filled({UINT32_MAX, 255, 100, 0}, grey(0), MPF_BGR24), (Rgb{252, 98, 0}));
     EXPECT_EQ(filled({0, 255, 0, 0}, grey(1), MPF_RGBA32), (Rgb{3, 0, 0}));
     EXPECT_EQ(filled({100, 255, 0, 0}, {255, 255, 0}, MPF_NV21), (Rgb{78, 86, 252})) << "towards (76, 85, 255)";
-    EXPECT_EQ(filled({100, 255, 255, 7}, grey(0), MPF_RGB565), (Rgb{30 << 3, 62 << 2, 0})) << "field by field";
+    // The built-in filter blends field by field, and generated code in 8 bits.
+    const Rgb blended565 = kCanRunGeneratedCode ? Rgb{31 << 3, 63 << 2, 0} : Rgb{30 << 3, 62 << 2, 0};
+    EXPECT_EQ(filled({100, 255, 255, 7}, grey(0), MPF_RGB565), blended565);
 }
 
 TEST(MergeFillColor, TakesAMaskAndIgnoresALayer) {

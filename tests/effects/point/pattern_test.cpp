@@ -109,7 +109,7 @@ TEST(Noise, DrawsInTheOrderOfTheSamplesAndRunsOn) {
     const auto noisy = [](MPixelFormat format, int calls) {
         const Picture source = flatPicture(format, 1, 1, grey(128));
         const EffectInstance instance(ZVE_EFFECT_Noise, NoiseParams{1}, source);
-        instance.handle()[0]->effectSeed = 0;
+        builtIn(instance).handle()[0]->effectSeed = 0;
         if (calls == 2) rendered(instance, source);
         return pixelAt(rendered(instance, source), 0, 0);
     };

@@ -32,11 +32,11 @@ TEST(Chains, EqualTheirEffectsRunInTurn) {
             const Picture source = testPicture(format, kWidth, kHeight);
             Picture expected = source;
             for (const auto& entry : chain) {
-                expected = rendered(entry.id, entry.params, expected);
+                expected = renderedBuiltIn(entry.id, entry.params, expected);
             }
             const EffectInstance instance(chain, source);
             ASSERT_EQ(instance.created(), ZVE_OK);
-            EXPECT_TRUE(sameBytes(rendered(instance, source), expected));
+            EXPECT_TRUE(sameBytes(rendered(builtIn(instance), source), expected));
 
             Picture banded = blankPicture(format, kWidth, kHeight);
             int top = 0, done = 0;

@@ -15,7 +15,7 @@ TEST(Mirror, ReflectsTheLeftHalfEvenInPlace) {
                 return isGeneric || source.isRgb() ? opposite : withLuma(at(width - x, y), opposite.r);
             });
             Picture picture = source;
-            ASSERT_EQ(EffectInstance(ZVE_EFFECT_Mirror, {}, source).render(picture, picture), ZVE_OK);
+            ASSERT_EQ(builtIn(EffectInstance(ZVE_EFFECT_Mirror, {}, source)).render(picture, picture), ZVE_OK);
             EXPECT_TRUE(sameBytes(picture, expected)) << width << " in format 0x" << std::hex << format;
         }
     }

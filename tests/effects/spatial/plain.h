@@ -57,7 +57,7 @@ inline Window windowOf(EffectId id, const ParamBlock& params, const Picture& lik
 
 }  // namespace ozve::test
 
-// Expects an effect to make of `source` what a function of (x, y) gives.
-#define EXPECT_COMPUTES(id, params, source, ...)                                         \
-    EXPECT_TRUE(samePixels(rendered(id, params, source), computed(source, __VA_ARGS__))) \
+// Expects a built-in filter to make of `source` what a function of (x, y) gives. Generated code has tests of its own.
+#define EXPECT_COMPUTES(id, params, source, ...)                                                \
+    EXPECT_TRUE(samePixels(renderedBuiltIn(id, params, source), computed(source, __VA_ARGS__))) \
         << "in format 0x" << std::hex << (source).format()
