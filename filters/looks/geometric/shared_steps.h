@@ -15,13 +15,6 @@ namespace ozve::geometric {
 // The grey behind the drawn figures: darker than usual, so that they stand out.
 inline constexpr BlackAndWhiteMixer kBackdropGrey{0.3f, 0.5f, 0.3f, 0.5f, 0.1f, 0.7f};
 
-// BlackAndWhiteMixer in single precision, with the fraction dropped.
-struct TruncatingGreyMixer {
-    float reds, yellows, greens, cyans, blues, magentas;
-
-    void operator()(PixelRun& run) const;
-};
-
 constexpr Rgb negative(Rgb pixel) { return grey(255) - pixel; }
 
 // A layer at 80 %, in double precision and with the fraction dropped.

@@ -51,7 +51,7 @@ struct RedGelA {
     }
 
     ZVEResult prepare(EffectCtx& ctx) {
-        screen.fill([](int top, int base) { return (1 - (1 - unitOf(base)) * (1 - unitOf(top))) * 255; });
+        screen.fill(screenDouble);
         softLight.fill(softLightDouble);
         covered.fill([](int alpha, int level) { return unitOf(level) * unitOf(alpha) * 255; });
         uncovered.fill([](int alpha, int level) { return level * (1 - unitOf(alpha)); });
@@ -61,10 +61,6 @@ struct RedGelA {
                    SelectiveColour::Form::Direct);
         return ctx.resources.decode({embedded::RedGelAColorEffectTexture, embedded::RedGelAGradientTexture,
                                      embedded::RedGelALayer11Texture, embedded::RedGelAMaskTexture});
-    }
-
-    static void lay(PixelRun& run, const PairTable& blend, const Texels& layer) {
-        run.apply([&](Rgb pixel, int x) { return perChannel(blend, layer[x].rgb, pixel); });
     }
 
     static void mixIn(PixelRun& run, const PixelRun& top, int percent) {
@@ -96,14 +92,14 @@ struct RedGelA {
         ZVE_TRY(light.stretch(textures[kLight], band, {.overRectangle = true, .reversed = mirror}));
         ZVE_TRY(mask.stretch(textures[kFadeMask], band, {.overRectangle = true}));
         forEachRun(band, [&](PixelRun& run) {
-            lay(run, screen, gradient.under(run));
+            blend(run, screen, gradient.under(run));
             run.apply(warming);
             mixIn(run, after(run, inks), 40);
             PixelRun tinted = run;
-            lay(tinted, softLight, cast.under(run));
+            blend(tinted, softLight, cast.under(run));
             mixIn(run, tinted, 60);
             fade(run, mask.under(run));
-            lay(run, softLight, light.under(run));
+            blend(run, softLight, light.under(run));
             run.apply(finish);
         });
         return ZVE_OK;

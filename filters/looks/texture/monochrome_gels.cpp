@@ -7,22 +7,10 @@
 namespace ozve::texture {
 namespace {
 
-// Unlike BlackAndWhiteMixer, it computes in single precision and drops the fraction.
-struct GelMixer {
-    float reds, yellows, greens, cyans, blues, magentas;
-
-    constexpr Rgb operator()(Rgb p) const {
-        const int high = largest(p), low = smallest(p), mid = middle(p);
-        const float primary = p.r == high ? reds : p.g == high ? greens : blues;
-        const float secondary = p.b == low ? yellows : p.r == low ? cyans : magentas;
-        return grey(toByte(float(mid - low) * secondary + float(high - mid) * primary + float(low)));
-    }
-};
-
 // A pale monochrome, purple in the shadows and teal in the highlights.
 struct BlueGel_A {
     static constexpr bool kEndsWithIntensityMix = true;
-    static constexpr GelMixer kGrey{0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.8f};
+    static constexpr TruncatingGreyMixer kGrey{0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.8f};
 
     ChannelTables gel;
 
@@ -51,7 +39,7 @@ struct BlueGel_A {
 // A monochrome in strong yellow.
 struct YellowGel {
     static constexpr bool kEndsWithIntensityMix = true;
-    static constexpr GelMixer kGrey{0.5f, 0.7f, 0.5f, 0.7f, 0.3f, 0.9f};
+    static constexpr TruncatingGreyMixer kGrey{0.5f, 0.7f, 0.5f, 0.7f, 0.3f, 0.9f};
     static constexpr Rgb kYellow{255, 245, 90};
 
     Lut contrast;

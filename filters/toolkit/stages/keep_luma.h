@@ -38,4 +38,11 @@ struct BlackAndWhiteMixer {
 
 inline constexpr BlackAndWhiteMixer kUsualGrey{0.4, 0.6, 0.4, 0.6, 0.2, 0.8};
 
+// BlackAndWhiteMixer in single precision, with the fraction dropped.
+struct TruncatingGreyMixer {
+    float reds, yellows, greens, cyans, blues, magentas;
+
+    void operator()(PixelRun& run) const;
+};
+
 }  // namespace ozve

@@ -99,7 +99,7 @@ TEST_F(Colour, YellowedFilm) {
 }
 
 TEST_F(Colour, BrownBlurIsAPlainSeparableSum) {
-    constexpr geometric::TruncatingGreyMixer kGrey{0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.8f};
+    constexpr TruncatingGreyMixer kGrey{0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.8f};
     EXPECT_EQ(asRunOfOne({200, 100, 50}, kGrey), grey(120));
     std::array<int, 65> weights;
     gaussianRow(weights, 210.125, 660.12659875);

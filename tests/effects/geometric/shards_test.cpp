@@ -46,7 +46,7 @@ TEST(Shards, BlendsInDoublePrecision) {
     }
 }
 
-constexpr geometric::TruncatingGreyMixer kHardGrey{0.75f, 1.40f, 0.46f, 1.97f, 1.05f, 0.56f};
+constexpr TruncatingGreyMixer kHardGrey{0.75f, 1.40f, 0.46f, 1.97f, 1.05f, 0.56f};
 
 Lut hardContrast() { return spline({{0, 0}, {81, 53}, {134, 166}, {192, 219}, {255, 255}}); }
 
