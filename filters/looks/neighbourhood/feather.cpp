@@ -69,7 +69,7 @@ struct FeatherMask {
         const auto params = ctx.params<FeatherParams>();
         if (!params.record) return ZVE_ERR_INVALID;
         record = params.record;
-        *record = {ctx.srcWidth, ctx.srcHeight, 0, 0};
+        *record = {ctx.srcWidth, ctx.srcHeight, {}};
 
         radius = int(std::min<uint32_t>(params.radius, 100));
         gaussian.build(float(radius * 50 / 100.0 + 1.5));
