@@ -3,17 +3,34 @@
 #include <numeric>
 
 #include "effects/setup/tables/curves.h"
+#include "filters/toolkit/stages/lanes.h"
 
 namespace ozve {
 namespace {
 
-// The weights are symmetric, so opposite taps share a product. One of 16 bits is twice as quick.
-template <class Weight>
-void addOpposites(uint32_t* __restrict sums, const uint8_t* before, const uint8_t* behind, int count, Weight weight) {
-    for (int i = 0; i < count; ++i) {
-        sums[i] += uint32_t{weight} * uint16_t(before[i] + behind[i]);
+// A vector of bytes is weighed as its even and its odd ones, which part without being moved.
+constexpr int kBlock = sizeof(UnsignedLanes);
+
+UnsignedLanes evenBytes(const uint8_t* bytes) { return loadUnaligned<UnsignedLanes>(bytes) & 255; }
+UnsignedLanes oddBytes(const uint8_t* bytes) { return loadUnaligned<UnsignedLanes>(bytes) >> 8; }
+
+// A weighted mean, exact, with nothing widened and nothing divided. It is estimated from below, in 256ths of a level.
+// Where the next level lies within the estimate's shortfall, the sum is so close to that level times the total that its
+// lower 16 bits tell which of the two is greater.
+struct NarrowMean {
+    UnsignedLanes estimate{}, sum{};
+
+    // `samples` is one tap or the sum of two, and `mean` their mean in 256ths.
+    void add(UnsignedLanes samples, UnsignedLanes mean, UnsignedLanes weight, UnsignedLanes share) {
+        estimate += UnsignedLanes(multiplyHigh(Lanes(mean), Lanes(share)));
+        sum += samples * weight;
     }
-}
+
+    UnsignedLanes levels(uint16_t total, uint16_t shortfall) const {
+        const UnsignedLanes least = estimate >> 8, most = (estimate + shortfall) >> 8;
+        return Lanes(sum - most * total) < 0 ? least : most;
+    }
+};
 
 }  // namespace
 
@@ -21,21 +38,57 @@ void BlurKernel::buildGaussian(int reach, double spread, double scale) {
     const std::span<int> weights(weights_.data(), 2 * reach + 1);
     gaussianRow(weights, spread, scale);
     reach_ = reach;
-    total_ = Divisor(std::accumulate(weights.begin(), weights.end(), 0));
+    total_ = std::accumulate(weights.begin(), weights.end(), 0);
+
+    isNarrow_ = reach <= kMaxNarrowReach && int64_t{shortfall()} * total_ / 256 < INT16_MAX;
+    for (int tap = 0; isNarrow_ && tap <= reach; ++tap) {
+        const int64_t weight = weights[tap] * (tap < reach ? 2 : 1);
+        narrowTaps_[tap].weight.fill(uint16_t(weights[tap]));
+        narrowTaps_[tap].share.fill(uint16_t(std::min<int64_t>((weight << 16) / total_, UINT16_MAX)));
+    }
 }
 
 void BlurKernel::weigh(const Taps& taps, int count, uint8_t* means) const {
-    uint32_t sums[PixelRun::kCapacity];
+    if (isNarrow_ && count >= kBlock) {
+        weighIn16Bits(taps, count, means);
+    } else {
+        weighIn32Bits(taps, count, means);
+    }
+}
+
+// The weights are symmetric, so opposite taps share a product.
+void BlurKernel::weighIn32Bits(const Taps& taps, int count, uint8_t* means) const {
+    int sums[PixelRun::kCapacity];
     std::transform(taps[reach_], taps[reach_] + count, sums, [weight = weights_[reach_]](int v) { return weight * v; });
     for (int tap = 0; tap < reach_; ++tap) {
         const uint8_t *before = taps[tap], *behind = taps[2 * reach_ - tap];
-        if (weights_[tap] > UINT16_MAX) {
-            addOpposites(sums, before, behind, count, uint32_t(weights_[tap]));
-        } else if (weights_[tap] > 0) {
-            addOpposites(sums, before, behind, count, uint16_t(weights_[tap]));
+        for (int i = 0, weight = weights_[tap]; i < count; ++i) {
+            sums[i] += weight * (before[i] + behind[i]);
         }
     }
-    std::transform(sums, sums + count, means, [total = total_](int sum) { return total.divide(sum); });
+    std::transform(sums, sums + count, means, [total = Divisor(total_)](int sum) { return total.divide(sum); });
+}
+
+void BlurKernel::weighIn16Bits(const Taps& taps, int count, uint8_t* means) const {
+    const int reach = reach_;
+    const auto total = uint16_t(total_), doubt = uint16_t(shortfall());
+    for (int done = 0; done < count; done += kBlock) {
+        const int i = std::min(done, count - kBlock);  // the last block may overlap the one before
+        NarrowMean even, odd;
+        const auto add = [&](int tap, UnsignedLanes evens, UnsignedLanes odds, int toMean) {
+            const auto weight = std::bit_cast<UnsignedLanes>(narrowTaps_[tap].weight);
+            const auto share = std::bit_cast<UnsignedLanes>(narrowTaps_[tap].share);
+            even.add(evens, evens << toMean, weight, share);
+            odd.add(odds, odds << toMean, weight, share);
+        };
+        add(reach, evenBytes(taps[reach] + i), oddBytes(taps[reach] + i), 8);
+#pragma GCC unroll 2
+        for (int tap = 0; tap < reach; ++tap) {
+            const uint8_t *before = taps[tap] + i, *behind = taps[2 * reach - tap] + i;
+            add(tap, evenBytes(before) + evenBytes(behind), oddBytes(before) + oddBytes(behind), 7);
+        }
+        storeUnaligned(means + i, even.levels(total, doubt) | odd.levels(total, doubt) << 8);
+    }
 }
 
 ZVEResult BlurredRows::Ring::allocate(int left, int width, int rows, int channels) {

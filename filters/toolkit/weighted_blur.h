@@ -30,9 +30,26 @@ public:
     void weigh(const Taps& taps, int count, uint8_t* means) const;
 
 private:
+    // Up to here the shortfall is less than a level.
+    static constexpr int kMaxNarrowReach = 126;
+
+    // The most 256ths of a level that an estimate lacks: each share and each product drops less than one.
+    int shortfall() const { return 2 * (reach_ + 1); }
+
+    void weighIn32Bits(const Taps& taps, int count, uint8_t* means) const;
+    void weighIn16Bits(const Taps& taps, int count, uint8_t* means) const;
+
     std::array<int, 2 * kMaxReach + 1> weights_{};
-    int reach_ = 0;
-    Divisor total_;
+    int reach_ = 0, total_ = 1;
+
+    // A tap and its opposite, with each value repeated to fill a vector.
+    struct NarrowTap {
+        std::array<uint16_t, 8> weight;  // its lower 16 bits
+        std::array<uint16_t, 8> share;   // of the two together in the total, in 65536ths
+    };
+
+    bool isNarrow_ = false;  // 16 bits will do
+    std::array<NarrowTap, kMaxNarrowReach + 1> narrowTaps_{};
 };
 
 class BlurredRows {

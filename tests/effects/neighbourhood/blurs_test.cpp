@@ -51,6 +51,19 @@ TEST(GaussBlur, MatchesPlainSumsAtEveryWidth) {
                            plainGaussian(small, 200, float(60.65 * 60.65))));
 }
 
+// The means of a nearly flat picture lie on a level or a hair to either side, where an estimate cannot tell.
+TEST(GaussBlur, DropsTheFractionExactlyOnNearlyFlatPictures) {
+    const Picture source = painted(blankPicture(MPF_RGB24, 50, 12), [](int x, int y) {
+        return Rgb{255 - (x == 9 && y == 2), 100 + (x == 40 && y == 9) - (x == 3), x > 4};
+    });
+    for (const int radius : {0, 1, 3, 10, 60, 126, 127}) {
+        const double sigma = 0.3 * radius + 0.65;
+        EXPECT_TRUE(samePixels(rendered(ZVE_EFFECT_GaussBlur, GaussBlurParams{uint32_t(radius)}, source),
+                               plainGaussian(source, radius, float(sigma * sigma))))
+            << radius;
+    }
+}
+
 TEST(SharpenUSM, PushesAwayFromTheBlurBeyondTheThreshold) {
     const Picture source = testPicture(MPF_RGB24, 40, 20), blurred = plainGaussian(source, 6, 36);
     const auto sharpen = [](int s, int b) { return std::abs(s - b) > 9 ? clampByte(s + (s - b) * 130 / 100) : s; };

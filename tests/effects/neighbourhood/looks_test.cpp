@@ -33,6 +33,43 @@ TEST(NeighbourhoodLooks, GiveTheirKnownColoursOnFlatPictures) {
     }
 }
 
+// Worked out apart from the library, step by step and with no table folded into another.
+TEST(NeighbourhoodLooks, GiveTheirKnownColoursOnADarkAMiddleAndALightStripe) {
+    const Rgb stripes[] = {{30, 50, 20}, {200, 90, 60}, {170, 210, 240}};
+    Picture source = blankPicture(MPF_RGB24, 12, 8);
+    for (int i = 0; i < 12 * 8; ++i) {
+        const Rgb colour = stripes[i % 12 / 4];
+        source.set(i % 12, i / 12, {colour.r, colour.g, colour.b});
+    }
+    const int columns[] = {3, 6, 8};
+    const struct {
+        EffectId id;
+        ParamBlock params;
+        Rgb expected[3];
+    } cases[] = {
+        {ZVE_EFFECT_BlackWhiteContrast, {}, {{1, 1, 1}, {122, 122, 122}, {232, 232, 232}}},
+        {ZVE_EFFECT_BlackWhiteDetails, {}, {{0, 0, 0}, {77, 77, 77}, {211, 211, 211}}},
+        {ZVE_EFFECT_BlackWhiteNoise, {}, {{13, 13, 13}, {93, 93, 93}, {228, 228, 228}}},
+        {ZVE_EFFECT_Brightly, {}, {{11, 51, 22}, {253, 64, 11}, {167, 235, 255}}},
+        {ZVE_EFFECT_Building, {}, {{171, 164, 146}, {169, 165, 144}, {229, 225, 202}}},
+        {ZVE_EFFECT_CandyColors, {}, {{105, 29, 64}, {218, 52, 85}, {221, 211, 235}}},
+        {ZVE_EFFECT_Forest, {}, {{29, 14, 13}, {173, 79, 51}, {179, 219, 218}}},
+        {ZVE_EFFECT_GirlSoftLight, {}, {{126, 55, 3}, {239, 183, 88}, {244, 231, 219}}},
+        {ZVE_EFFECT_GirlTimes, {}, {{82, 35, 15}, {191, 92, 47}, {207, 195, 189}}},
+        {ZVE_EFFECT_PolaroidPurple, {}, {{167, 170, 192}, {227, 194, 199}, {231, 237, 253}}},
+        {ZVE_EFFECT_PolaroidYellowGreen, {}, {{124, 108, 46}, {231, 200, 122}, {239, 252, 205}}},
+        {ZVE_EFFECT_WeddingWarm, {}, {{120, 128, 97}, {220, 153, 124}, {201, 227, 244}}},
+        {ZVE_EFFECT_Definition, DefinitionParams{2, 60, 70}, {{20, 33, 13}, {181, 81, 54}, {191, 236, 250}}},
+        {ZVE_EFFECT_PaintingOil, PaintingOilParams{60}, {{37, 73, 19}, {232, 131, 103}, {81, 132, 170}}},
+    };
+    for (const auto& [id, params, expected] : cases) {
+        const Picture result = rendered(id, params, source);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(pixelAt(result, columns[i], 4), expected[i]) << std::hex << id << " in stripe " << i;
+        }
+    }
+}
+
 TEST(Forest, GlowsInTheMiddleAndKeepsItsColoursInTheCorners) {
     const std::pair<Rgb, Rgb> colours[] = {{grey(255), {251, 249, 245}},
                                            {grey(128), {60, 81, 15}},
