@@ -28,13 +28,12 @@ inline Lanes unsignedShift(Lanes value, int bits) { return Lanes(UnsignedLanes(v
 template <class Sample = uint16_t>
 inline Lanes multiplyHigh(Lanes a, Lanes b) {
     using Wide = std::conditional_t<std::is_signed_v<Sample>, int32_t, uint32_t>;
-    auto first = std::bit_cast<std::array<Sample, kLanes>>(a);
-    const auto second = std::bit_cast<std::array<Sample, kLanes>>(b);
+    Lanes high{};
 #pragma GCC unroll 1
     for (int i = 0; i < kLanes; ++i) {
-        first[i] = Sample(Wide{first[i]} * Wide{second[i]} >> 16);
+        high[i] = int16_t(Wide{Sample(a[i])} * Wide{Sample(b[i])} >> 16);
     }
-    return std::bit_cast<Lanes>(first);
+    return high;
 }
 
 // value * scale >> bits, where the product's magnitude fits 16 bits with room to round.
