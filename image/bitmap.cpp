@@ -152,7 +152,7 @@ ZVEResult MBitmapAlloc(MBitmap* bitmap) { return bitmap ? allocateAs(*bitmap, bi
 
 ZVEResult MBitmapFree(MBitmap* bitmap) {
     if (!bitmap) return ZVE_ERR_INVALID;
-    if (bitmap->plane[0]) MMemFree(nullptr, std::exchange(*bitmap, {}).plane[0]);
+    MMemFree(nullptr, std::exchange(*bitmap, {}).plane[0]);
     return ZVE_OK;
 }
 
