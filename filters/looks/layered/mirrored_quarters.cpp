@@ -37,7 +37,7 @@ struct KaleidaHorizontal {
 }  // namespace
 
 constexpr Effect kKaleidaHorizontal =
-    lookRow<KaleidaHorizontal>(ZVE_EFFECT_KaleidaHorizontal, KaleidaHorizontal_RGB, kTakes<FilterParamBlock>);
+    lookRow<KaleidaHorizontal>(ZVE_EFFECT_KaleidaHorizontal, KaleidaHorizontal_RGB);
 
 }  // namespace ozve::layered
 

@@ -138,8 +138,9 @@ ZVE_API ZVEFilter Geometric75_RGB;
 ZVE_API ZVEFilter GeometricTriangles_RGB;
 
 /*
- * The top left quarter, fourth byte and all, mirrored into the other three. It takes no parameters. A rectangle that is
- * not the whole image gives ZVE_ERR_UNSUPPORTED.
+ * The top left quarter, with more contrast, mirrored into the other three (the fourth byte too). It takes no
+ * parameters: a block that the host passes is ignored. A rectangle that is not the whole image gives
+ * ZVE_ERR_UNSUPPORTED.
  */
 ZVE_API ZVEFilter KaleidaHorizontal_RGB;
 

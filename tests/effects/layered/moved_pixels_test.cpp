@@ -9,6 +9,9 @@ TEST(MirroredQuarters, CurveTheOddMiddleToo) {
     EXPECT_TRUE(follows(rendered(ZVE_EFFECT_KaleidaHorizontal, {}, source), [&](int x, int y) {
         return contrast(pixelAt(source, std::min(x, 8 - x), std::min(y, 6 - y)));
     }));
+    // It takes no parameters, so whatever block a host passes is ignored.
+    EXPECT_TRUE(sameBytes(rendered(ZVE_EFFECT_KaleidaHorizontal, presets::kFullIntensity, source),
+                          rendered(ZVE_EFFECT_KaleidaHorizontal, {}, source)));
 }
 
 TEST(WholeImageLooks, RefuseAnyOtherRectangleBeforeWriting) {
