@@ -1,4 +1,5 @@
-// Every preset, as effect/FAMILY/NAME on its first format, and on NV21 too if it takes that.
+// Every preset, as effect/FAMILY/NAME on its first format, and on NV21 too if it takes that; and some of them at three
+// sizes, as size/NAME/MEGAPIXELS.
 #include <algorithm>
 
 #include "bench/pass.h"
@@ -10,21 +11,35 @@ namespace {
 using namespace presets;
 
 template <class Create>
-void timeEffect(benchmark::State& state, MPixelFormat format, Create create) {
-    const Picture source = scene(format);
+void timeEffect(benchmark::State& state, const Picture& source, Create create) {
     Picture result = source;
     const EffectInstance instance = create(source);
     if (instance.created() != ZVE_OK || instance.render(result, source) != ZVE_OK)
         return state.SkipWithError("refused");
-    measure(state, [&] { (void)instance.render(result, source); });
-    state.counters["set-up"] = timeInPasses([&] { create(source); });
+    measure(
+        state, [&] { (void)instance.render(result, source); }, double(source.width()) * source.height());
 }
 
 void addPreset(const Preset& preset, MPixelFormat format, const std::string& suffix) {
     add("effect/" + std::string(preset.family) + "/" + std::string(preset.name) + suffix,
         [&preset, format](benchmark::State& state) {
-            timeEffect(state, format, [&](const Picture& like) { return EffectInstance(preset, like); });
+            const auto create = [&](const Picture& like) { return EffectInstance(preset, like); };
+            const Picture source = scene(format);
+            timeEffect(state, source, create);
+            state.counters["set-up"] = timeInPasses([&] { create(source); });
         });
+}
+
+// Time per pixel should not depend on the picture's size.
+void addSizes(const char* name) {
+    for (const auto& [width, height] : {std::pair{1152, 864}, {4000, 3000}, {8000, 6000}}) {
+        add("size/" + std::string(name) + "/" + std::to_string((width * height + 500000) / 1000000) + "MP",
+            [name, width, height](benchmark::State& state) {
+                const Preset& preset = *findPreset(name);
+                timeEffect(state, scene(preset.formats.front(), width, height),
+                           [&](const Picture& like) { return EffectInstance(preset, like); });
+            });
+    }
 }
 
 [[maybe_unused]] const bool kRegistered = [] {
@@ -33,8 +48,10 @@ void addPreset(const Preset& preset, MPixelFormat format, const std::string& suf
         if (std::count(preset.formats.begin() + 1, preset.formats.end(), MPF_NV21))
             addPreset(preset, MPF_NV21, "/NV21");
     }
+    for (const char* name : {"NegativeLut", "Blur", "WarmLomo", "Flare07", "A10", "ShardsBW", "GaussBlur"})
+        addSizes(name);
     add("chain/ThreeTables", [](benchmark::State& state) {
-        timeEffect(state, MPF_RGB24, [](const Picture& like) {
+        timeEffect(state, scene(MPF_RGB24), [](const Picture& like) {
             return EffectInstance({{ZVE_EFFECT_WarmTintLut}, {ZVE_EFFECT_SolarizeLut}, {ZVE_EFFECT_NegativeLut}}, like);
         });
     });

@@ -36,8 +36,7 @@ struct KaleidaHorizontal {
 
 }  // namespace
 
-constexpr Effect kKaleidaHorizontal =
-    lookRow<KaleidaHorizontal>(ZVE_EFFECT_KaleidaHorizontal, KaleidaHorizontal_RGB);
+constexpr Effect kKaleidaHorizontal = lookRow<KaleidaHorizontal>(ZVE_EFFECT_KaleidaHorizontal, KaleidaHorizontal_RGB);
 
 }  // namespace ozve::layered
 
