@@ -148,6 +148,17 @@ TEST(Chains, EqualTheirEffectsRunInTurnWholeInBandsAndInTiles) {
     }
 }
 
+// On YUV the contrast goes by way of RGB and the negative works on the samples, so the two cannot share a table. They
+// stay two steps, and a chain of steps runs on RGB only.
+TEST(Chains, FoldOnlyTablesThatTreatTheLayoutAlike) {
+    const Chain chain{kContrast, {ZVE_EFFECT_NegativeLut}};
+    for (const MPixelFormat format : {MPF_NV12, MPF_NV21}) {
+        EXPECT_EQ(EffectInstance(chain, testPicture(format, 10, 6)).created(), ZVE_ERR_UNSUPPORTED);
+    }
+    const Picture source = testPicture(MPF_RGB24, 10, 6);
+    EXPECT_TRUE(sameBytes(rendered(EffectInstance(chain, source), source), inTurn(chain, source)));
+}
+
 TEST(Chains, LeakNothingWhenMemoryRunsOut) {
     const Picture source = testPicture(MPF_RGB24, 8, 8);
     failEachAllocation([&](const AllocationWatch& watch) {

@@ -55,6 +55,16 @@ ZVEResult makeStep(const Images& images, const ZVEEffectList& list, const ZVEEff
     return SetupEffect(ctx, entry);
 }
 
+// Two tables fold into one only where both effects apply them alike. On YUV some look colours up in RGB and others
+// the samples themselves, and one table cannot do both.
+bool foldsInto(const EffectCtx& earlier, const EffectCtx& later) {
+    const auto filterOf = [](const EffectCtx& ctx) {
+        ZVEFilter* routed = ctx.routedFilter();
+        return routed ? routed : ctx.effect->generic;
+    };
+    return ZVEIsSupEffMerge(earlier.effectId(), later.effectId()) && filterOf(earlier) == filterOf(later);
+}
+
 // The folded step goes by the later effect's name.
 void ComposeWorkLUT(EffectCtx& earlier, const EffectCtx& later) {
     LookupTables& folded = *earlier.work.get<LookupTables>();
@@ -68,7 +78,7 @@ ZVEResult makeSteps(Instance& instance, const Images& images, const ZVEEffectLis
     for (const ZVEEffectEntry& entry : std::span(list.entries, list.count)) {
         Owned<Step> step;
         ZVE_TRY(makeStep(images, list, entry, step));
-        if (instance.last && ZVEIsSupEffMerge(instance.last->ctx.effectId(), entry.effectId)) {
+        if (instance.last && foldsInto(instance.last->ctx, step->ctx)) {
             ComposeWorkLUT(instance.last->ctx, step->ctx);
             continue;
         }

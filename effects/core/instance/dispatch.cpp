@@ -4,13 +4,6 @@
 namespace ozve {
 namespace {
 
-ZVEFilter* routedFilter(const EffectCtx& ctx) {
-    for (const Route& route : ctx.effect->routes) {
-        if (ctx.is(route.layouts)) return route.filter;
-    }
-    return nullptr;
-}
-
 ZVEResult run(ZVEFilter* filter, EffectCtx& ctx, const MRect* rect, const PlaneRows* dst, const PlaneRows* src,
               const PlaneRows* layer, const PlaneRows* mask) {
     if (!filter) return ZVE_ERR_UNSUPPORTED;
@@ -27,7 +20,7 @@ using namespace ozve;
 
 ZVEResult ZVEEffectProcess_C_Optimized(EffectCtx* ctx, const MRect* rect, const PlaneRows* dst, const PlaneRows* src,
                                        const PlaneRows* layer, const PlaneRows* mask) {
-    return ctx ? run(routedFilter(*ctx), *ctx, rect, dst, src, layer, mask) : ZVE_ERR_INVALID;
+    return ctx ? run(ctx->routedFilter(), *ctx, rect, dst, src, layer, mask) : ZVE_ERR_INVALID;
 }
 
 ZVEResult ZVEEffectProcess_C_Slow(EffectCtx* ctx, const MRect* rect, const PlaneRows* dst, const PlaneRows* src,

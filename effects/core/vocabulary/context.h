@@ -83,6 +83,14 @@ struct EffectCtx : MbfPixInfo {
 
     EffectId effectId() const { return effect->id; }
     bool is(ozve::Layouts layouts) const { return (layout & layouts) != 0; }
+
+    // The filter that the effect's row has for this image's layout, or null if it has none.
+    ZVEFilter* routedFilter() const {
+        for (const ozve::Route& route : effect->routes) {
+            if (is(route.layouts)) return route.filter;
+        }
+        return nullptr;
+    }
     MRect bounds() const { return {0, 0, srcWidth, srcHeight}; }
 
     template <class Block>
