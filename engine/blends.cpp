@@ -21,12 +21,20 @@ void toRgb(PixelRun& run) {
     }
 }
 
-// All three for every pixel: a pass that vectorises costs less than picking out the pixels that give chroma.
-void toYuv(PixelRun& run, int lumaRounding) {
+// Y for every pixel, and U and V if the row gives chroma. For all pixels: a pass that vectorises costs less than
+// picking out the pixels that give chroma.
+void toYuv(PixelRun& run, int lumaRounding, bool givesChroma) {
     int16_t* __restrict y = run.channel[0];
     int16_t* __restrict u = run.channel[1];
     int16_t* __restrict v = run.channel[2];
-    for (int i = 0, count = run.count; i < count; ++i) {
+    const int count = run.count;
+    if (!givesChroma) {
+        for (int i = 0; i < count; ++i) {
+            y[i] = int16_t((306 * y[i] + 601 * u[i] + 117 * v[i] + lumaRounding) >> 10);
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
         const int r = y[i], g = u[i], b = v[i];
         y[i] = int16_t((306 * r + 601 * g + 117 * b + lumaRounding) >> 10);
         u[i] = int16_t((512 * b - 173 * r - 339 * g + 131072) >> 10);
@@ -39,19 +47,24 @@ struct Layers {
     PixelRun image, texture;
     int16_t alpha[PixelRun::kCapacity];
     bool isYuv;
+    bool givesChroma;  // of a YUV image: whether the row's chroma is written
 
-    Layers(int x, int y, int count, bool yuv) : image(x, y, count), texture(x, y, count), isYuv(yuv) {}
+    Layers(int x, int y, int count, bool yuv, bool chroma)
+        : image(x, y, count), texture(x, y, count), isYuv(yuv), givesChroma(chroma) {}
 
-    // blend(texture's level, image's level, alpha), for each channel as it is stored.
+    // blend(texture's level, image's level, alpha), for each channel as it is stored. All three in one loop, so that a
+    // lookup costs fewer instructions.
     template <class Blend>
     void blendSamples(Blend blend) {
-        for (int c = 0; c < 3; ++c) {
-            int16_t* __restrict base = image.channel[c];
-            const int16_t* __restrict top = texture.channel[c];
-            const int16_t* __restrict weights = alpha;
-            for (int i = 0, count = image.count; i < count; ++i) {
-                base[i] = int16_t(blend(top[i], base[i], weights[i]));
-            }
+        int16_t* __restrict first = image.channel[0];
+        int16_t* __restrict second = image.channel[1];
+        int16_t* __restrict third = image.channel[2];
+        const int16_t* __restrict tops[] = {texture.channel[0], texture.channel[1], texture.channel[2]};
+        const int16_t* __restrict weights = alpha;
+        for (int i = 0, count = image.count; i < count; ++i) {
+            first[i] = int16_t(blend(tops[0][i], first[i], weights[i]));
+            second[i] = int16_t(blend(tops[1][i], second[i], weights[i]));
+            third[i] = int16_t(blend(tops[2][i], third[i], weights[i]));
         }
     }
 
@@ -60,7 +73,7 @@ struct Layers {
     void blendColours(Blend blend) {
         if (isYuv) toRgb(image);
         blendSamples(blend);
-        if (isYuv) toYuv(image, 512);
+        if (isYuv) toYuv(image, 512, givesChroma);
     }
 };
 
@@ -74,7 +87,7 @@ struct Blending {
     void run(FunctionRef<void(Layers&)> blend) const {
         const bool isNv21 = src.format == MPF_NV21;
         const auto visit = [&](int x, int y, int count) {
-            Layers layers(x, y, count, !isRgb(src.format));
+            Layers layers(x, y, count, !isRgb(src.format), !isNv21 || y % 2 == 0);
             readTexture(layers, (isNv21 ? rect.top & ~1 : rect.top) + y);
             read(layers.image);
             blend(layers);
@@ -186,7 +199,7 @@ struct Blending {
 void layByAlpha(const Blending& blending, int opacity) {
     const int strength = 81 * opacity;
     blending.run([=](Layers& layers) {
-        if (layers.isYuv) toYuv(layers.texture, 0);
+        if (layers.isYuv) toYuv(layers.texture, 0, layers.givesChroma);
         layers.blendSamples([=](int16_t top, int16_t base, int16_t alpha) {
             return base + (int16_t(top - base) * int32_t{alpha} * strength >> 21);
         });
@@ -262,7 +275,7 @@ ZVEResult laySoftLight(const Blending& blending) {
                 base[i] = int16_t(uint16_t(lit * alpha[i] + base[i] * (255 - alpha[i])) >> 8);
             }
         }
-        toYuv(layers.image, 512);
+        toYuv(layers.image, 512, layers.givesChroma);
     });
     return ZVE_OK;
 }
