@@ -14,8 +14,6 @@ namespace {
 // How many more threads may start; negative for any number.
 std::atomic<int> threadsLeft = -1;
 
-const ozve::presets::Engine* threadEngine = nullptr;
-
 }  // namespace
 
 extern "C" int __real_pthread_create(pthread_t*, const pthread_attr_t*, void* (*)(void*), void*);
@@ -104,20 +102,25 @@ TEST(Modes, AnEngineRunsAgainAndOnSeveralThreads) {
     }
 
     const Picture expected = inFrameOf(large, rendered(ZVE_EFFECT_ColdLomo, strengths, large));
-    std::vector<Picture> pictures(3, large);
-    std::vector<pthread_t> threads(pictures.size());
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const auto run = [](void* picture) -> void* {
-            return reinterpret_cast<void*>(intptr_t{threadEngine->run(*static_cast<Picture*>(picture))});
+    struct Job {
+        const Engine* engine;
+        Picture picture;
+        ZVEResult result = ZVE_ERR_INVALID;
+    };
+    std::vector<Job> jobs(3, Job{&engine, large});
+    std::vector<pthread_t> threads(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const auto run = [](void* argument) -> void* {
+            Job& job = *static_cast<Job*>(argument);
+            job.result = job.engine->run(job.picture);
+            return nullptr;
         };
-        threadEngine = &engine;
-        ASSERT_EQ(__real_pthread_create(&threads[i], nullptr, run, &pictures[i]), 0);
+        ASSERT_EQ(__real_pthread_create(&threads[i], nullptr, run, &jobs[i]), 0);
     }
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        void* result = nullptr;
-        pthread_join(threads[i], &result);
-        EXPECT_EQ(result, nullptr);
-        EXPECT_TRUE(sameBytes(pictures[i], expected));
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        pthread_join(threads[i], nullptr);
+        EXPECT_EQ(jobs[i].result, ZVE_OK);
+        EXPECT_TRUE(sameBytes(jobs[i].picture, expected));
     }
 }
 
