@@ -98,9 +98,13 @@ ZVEResult ZVEDoEffectEX(ImageEngineCtx* engine, const MBitmap* src, const MBitma
 
 ZVEResult ZVEDoEffect(ImageEngineCtx* engine, ZVEImage* image) {
     if (!engine) return ZVE_ERR_INVALID;
-    return replaceImage(image, [&](const MBitmap& src, const MBitmap& dst) {
-        const bool isYuv = src.format == MPF_YUYV || src.format == MPF_NV21;
-        return isYuv && engine->mode.number == ZVE_MODE_CRAYON ? crayonInRgb(*engine, src, dst)
-                                                               : ZVEDoEffectEX(engine, &src, &dst);
-    });
+    if (engine->mode.number == ZVE_MODE_CRAYON && image &&
+        (image->format == ZVE_IMAGE_YUYV || image->format == ZVE_IMAGE_NV21)) {
+        // The last step converts into the image, and fails, if it does, before it writes.
+        MBitmap host;
+        ZVE_TRY(bitmapOfImage(image, host));
+        return crayonInRgb(*engine, host, host);
+    }
+    return replaceImage(image, &engine->output,
+                        [&](const MBitmap& src, const MBitmap& dst) { return ZVEDoEffectEX(engine, &src, &dst); });
 }

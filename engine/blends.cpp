@@ -8,16 +8,38 @@
 namespace ozve {
 namespace {
 
-// The blends have a conversion of their own. It rounds differently from the effects', in both directions.
-constexpr Rgb rgbOf(Rgb yuv) {
-    const auto [y, u, v] = yuv;
-    return clampBytes((grey(1024 * y) + Rgb{1436 * v - 183763, -352 * u - 731 * v + 138711, 1815 * u - 232260}) >> 10);
+// The blends have conversions of their own. They round differently from the effects', in both directions.
+void toRgb(PixelRun& run) {
+    int16_t* __restrict y = run.channel[0];
+    int16_t* __restrict u = run.channel[1];
+    int16_t* __restrict v = run.channel[2];
+    for (int i = 0, count = run.count; i < count; ++i) {
+        const int luma = 1024 * y[i], cb = u[i], cr = v[i];
+        y[i] = int16_t(clampByte((luma + 1436 * cr - 183763) >> 10));
+        u[i] = int16_t(clampByte((luma - 352 * cb - 731 * cr + 138711) >> 10));
+        v[i] = int16_t(clampByte((luma + 1815 * cb - 232260) >> 10));
+    }
 }
 
-constexpr Rgb yuvOf(Rgb p, int lumaRounding) {
-    return Rgb{306 * p.r + 601 * p.g + 117 * p.b + lumaRounding, 512 * p.b - 173 * p.r - 339 * p.g + 131072,
-               512 * p.r - 429 * p.g - 83 * p.b + 131072} >>
-           10;
+// Y for every pixel, and U and V if the row gives chroma. For all pixels: a pass that vectorises costs less than
+// picking out the pixels that give chroma.
+void toYuv(PixelRun& run, int lumaRounding, bool givesChroma) {
+    int16_t* __restrict y = run.channel[0];
+    int16_t* __restrict u = run.channel[1];
+    int16_t* __restrict v = run.channel[2];
+    const int count = run.count;
+    if (!givesChroma) {
+        for (int i = 0; i < count; ++i) {
+            y[i] = int16_t((306 * y[i] + 601 * u[i] + 117 * v[i] + lumaRounding) >> 10);
+        }
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const int r = y[i], g = u[i], b = v[i];
+        y[i] = int16_t((306 * r + 601 * g + 117 * b + lumaRounding) >> 10);
+        u[i] = int16_t((512 * b - 173 * r - 339 * g + 131072) >> 10);
+        v[i] = int16_t((512 * r - 429 * g - 83 * b + 131072) >> 10);
+    }
 }
 
 // A run of the image, and the texels over it.
@@ -25,25 +47,33 @@ struct Layers {
     PixelRun image, texture;
     int16_t alpha[PixelRun::kCapacity];
     bool isYuv;
+    bool givesChroma;  // of a YUV image: whether the row's chroma is written
 
-    Layers(int x, int y, int count, bool yuv) : image(x, y, count), texture(x, y, count), isYuv(yuv) {}
+    Layers(int x, int y, int count, bool yuv, bool chroma)
+        : image(x, y, count), texture(x, y, count), isYuv(yuv), givesChroma(chroma) {}
 
-    // blend(texture's level, image's level, alpha), for each channel as it is stored.
+    // blend(texture's level, image's level, alpha), for each channel as it is stored. All three in one loop, so that a
+    // lookup costs fewer instructions.
     template <class Blend>
     void blendSamples(Blend blend) {
-        for (int c = 0; c < 3; ++c) {
-            for (int i = 0, count = image.count; i < count; ++i) {
-                image.channel[c][i] = int16_t(blend(texture.channel[c][i], image.channel[c][i], alpha[i]));
-            }
+        int16_t* __restrict first = image.channel[0];
+        int16_t* __restrict second = image.channel[1];
+        int16_t* __restrict third = image.channel[2];
+        const int16_t* __restrict tops[] = {texture.channel[0], texture.channel[1], texture.channel[2]};
+        const int16_t* __restrict weights = alpha;
+        for (int i = 0, count = image.count; i < count; ++i) {
+            first[i] = int16_t(blend(tops[0][i], first[i], weights[i]));
+            second[i] = int16_t(blend(tops[1][i], second[i], weights[i]));
+            third[i] = int16_t(blend(tops[2][i], third[i], weights[i]));
         }
     }
 
     // The same for red, green and blue.
     template <class Blend>
     void blendColours(Blend blend) {
-        if (isYuv) image.apply([](Rgb samples) { return rgbOf(samples); });
+        if (isYuv) toRgb(image);
         blendSamples(blend);
-        if (isYuv) image.apply([](Rgb colour) { return yuvOf(colour, 512); });
+        if (isYuv) toYuv(image, 512, givesChroma);
     }
 };
 
@@ -57,7 +87,7 @@ struct Blending {
     void run(FunctionRef<void(Layers&)> blend) const {
         const bool isNv21 = src.format == MPF_NV21;
         const auto visit = [&](int x, int y, int count) {
-            Layers layers(x, y, count, !isRgb(src.format));
+            Layers layers(x, y, count, !isRgb(src.format), !isNv21 || y % 2 == 0);
             readTexture(layers, (isNv21 ? rect.top & ~1 : rect.top) + y);
             read(layers.image);
             blend(layers);
@@ -66,6 +96,39 @@ struct Blending {
         // In NV21 the lower row of a block comes first: the upper one replaces the chroma that both read.
         forEachRunOf({0, 0, widthOf(rect), heightOf(rect)},
                      [&](PixelRun& run) { visit(run.x, run.y ^ isNv21, run.count); });
+    }
+
+    // A blend that is a lookup by the texel's and the image's level, on RGB: from byte to byte, as nothing else is
+    // done to a pixel. blend(table's entry, image's level, texel's alpha) gives the result.
+    template <int kBytes, int kTexelBytes, bool kRedFirst, class Blend>
+    void lookUpEachByte(const PairTable& table, Blend blend) const {
+        for (int y = 0, rows = heightOf(rect), width = widthOf(rect); y < rows; ++y) {
+            const int row = clampsRows ? clampTo(rect.top + y, 0, texture.height - 1) : rect.top + y;
+            const uint8_t* texel =
+                rebase(texture.plane[0], int64_t{row} * texture.pitch[0] + int64_t{rect.left} * kTexelBytes);
+            const uint8_t* in = rowOf(src, y);
+            uint8_t* out = rowOf(dst, y);
+            for (int x = 0; x < width; ++x, in += kBytes, out += kBytes, texel += kTexelBytes) {
+                const int alpha = kTexelBytes == 4 ? texel[3] : 255;
+                const int first = blend(table(texel[kRedFirst ? 2 : 0], in[0]), in[0], alpha);
+                const int second = blend(table(texel[1], in[1]), in[1], alpha);
+                const int third = blend(table(texel[kRedFirst ? 0 : 2], in[2]), in[2], alpha);
+                out[0] = uint8_t(first);
+                out[1] = uint8_t(second);
+                out[2] = uint8_t(third);
+            }
+        }
+    }
+
+    template <int kTexelBytes, class Blend>
+    void lookUpEachByte(const PairTable& table, Blend blend) const {
+        const bool redFirst = isRedFirst(src.format);
+        if (storageBitsOf(src.format) == 24) {
+            return redFirst ? lookUpEachByte<3, kTexelBytes, true>(table, blend)
+                            : lookUpEachByte<3, kTexelBytes, false>(table, blend);
+        }
+        return redFirst ? lookUpEachByte<4, kTexelBytes, true>(table, blend)
+                        : lookUpEachByte<4, kTexelBytes, false>(table, blend);
     }
 
     void readTexture(Layers& layers, int y) const {
@@ -136,7 +199,7 @@ struct Blending {
 void layByAlpha(const Blending& blending, int opacity) {
     const int strength = 81 * opacity;
     blending.run([=](Layers& layers) {
-        if (layers.isYuv) layers.texture.apply([](Rgb colour) { return yuvOf(colour, 0); });
+        if (layers.isYuv) toYuv(layers.texture, 0, layers.givesChroma);
         layers.blendSamples([=](int16_t top, int16_t base, int16_t alpha) {
             return base + (int16_t(top - base) * int32_t{alpha} * strength >> 21);
         });
@@ -158,18 +221,61 @@ ZVEResult removeScreen(const Blending& blending) {
     const Owned<PairTable> beneath = makeOwned<PairTable>();
     if (!beneath) return ZVE_ERR_NO_MEMORY;
     beneath->fill([](int top, int level) { return (510 * level - 255 * top) / (510 - top); });
-    blending.run(
-        [&](Layers& layers) { layers.blendColours([&](int top, int base, int) { return (*beneath)(top, base); }); });
+    if (isRgb(blending.src.format)) {
+        blending.lookUpEachByte<3>(*beneath, [](int entry, int, int) { return entry; });
+        return ZVE_OK;
+    }
+    blending.run([table = beneath.get()](Layers& layers) {
+        layers.blendColours([table](int top, int base, int) { return (*table)(top, base); });
+    });
     return ZVE_OK;
 }
 
+// How far soft light may move a level: up to its root for a light layer, and down along a parabola for a dark one.
+struct SoftLightRooms {
+    int16_t rooms[2][256];
+
+    void fill() {
+        for (int level = 0; level < 256; ++level) {
+            rooms[0][level] = int16_t(level - (level * level >> 8));
+            rooms[1][level] = int16_t(int(std::sqrt(255.0 * level)) - level);
+        }
+    }
+};
+
 ZVEResult laySoftLight(const Blending& blending) {
-    const Owned<PairTable> softLight = makeOwned<PairTable>();
+    const Owned<SoftLightRooms> softLight = makeOwned<SoftLightRooms>();
     if (!softLight) return ZVE_ERR_NO_MEMORY;
-    softLight->fill(softLight256);
-    blending.run([&](Layers& layers) {
-        layers.blendColours(
-            [&](int top, int base, int alpha) { return alphaLayer256((*softLight)(top, base), base, alpha); });
+    softLight->fill();
+    if (isRgb(blending.src.format)) {
+        const Owned<PairTable> lit = makeOwned<PairTable>();
+        if (!lit) return ZVE_ERR_NO_MEMORY;
+        lit->fill([&rooms = softLight->rooms](int top, int level) {
+            return clampByte(level + (rooms[top > 128][level] * (2 * top - 255) >> 8));
+        });
+        // alphaLayer256, with one product fewer
+        blending.lookUpEachByte<4>(
+            *lit, [](int entry, int level, int alpha) { return (255 * level + alpha * (entry - level)) >> 8; });
+        return ZVE_OK;
+    }
+    blending.run([&rooms = softLight->rooms](Layers& layers) {
+        toRgb(layers.image);
+        int16_t room[PixelRun::kCapacity];
+        for (int c = 0; c < 3; ++c) {
+            int16_t* __restrict base = layers.image.channel[c];
+            const int16_t* __restrict top = layers.texture.channel[c];
+            const int16_t* __restrict alpha = layers.alpha;
+            const int count = layers.image.count;
+            // The lookup alone, so that the rest vectorises, in 16 bits: no product reaches 2^16.
+            for (int i = 0; i < count; ++i) {
+                room[i] = rooms[top[i] > 128][base[i]];
+            }
+            for (int i = 0; i < count; ++i) {
+                const int lit = clampByte(int16_t(base[i] + (int16_t(room[i] * (2 * top[i] - 255)) >> 8)));
+                base[i] = int16_t(uint16_t(lit * alpha[i] + base[i] * (255 - alpha[i])) >> 8);
+            }
+        }
+        toYuv(layers.image, 512, layers.givesChroma);
     });
     return ZVE_OK;
 }

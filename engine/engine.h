@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/blends.h"
+#include "engine/images.h"
 #include "engine/textures.h"
 
 namespace ozve {
@@ -45,6 +46,8 @@ struct ImageEngineCtx {
     char resourceDir[ozve::kMaxPathBytes];
     uint32_t textureGeometry;
 
-    // The crayon draws YUV images in RGB, at the engine's size.
+    // The crayon draws YUV images in RGB, at the engine's size, and needs no other.
     ozve::OwnedBitmap workIn, workOut;
+    // Where the other modes put their result before it replaces the host's image.
+    ozve::SpareBitmap output;
 };

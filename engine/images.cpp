@@ -5,6 +5,7 @@
 #include "image/bitmap.h"
 #include "image/pixel_format.h"
 #include "platform/result.h"
+#include "platform/side_by_side.h"
 
 namespace ozve {
 namespace {
@@ -66,6 +67,17 @@ MBitmap bitmapOver(const ZVEImage& image, MPixelFormat format) {
     return bitmap;
 }
 
+// Copying a large image is quicker on several cores. Bands start on even rows, for the chroma.
+void copyRowsSideBySide(const MBitmap& dst, const MBitmap& src) {
+    constexpr int kBands = 4, kLeastRows = 64;
+    const int rows = src.height / kBands & ~1;
+    if (rows < kLeastRows) return copyRows(dst, src, 0, src.height);
+    (void)runSideBySide(kBands, [&](int band) {
+        copyRows(dst, src, band * rows, band == kBands - 1 ? src.height : (band + 1) * rows);
+        return ZVE_OK;
+    });
+}
+
 }  // namespace
 
 MPixelFormat pixelFormatOf(ZVEImageFormat format) {
@@ -110,19 +122,43 @@ void copyRows(const MBitmap& dst, const MBitmap& src, int top, int bottom) {
     });
 }
 
-ZVEResult replaceImage(ZVEImage* image, FunctionRef<ZVEResult(const MBitmap&, const MBitmap&)> run) {
+ZVEResult SpareBitmap::lend(MPixelFormat format, int width, int height, FunctionRef<ZVEResult(const MBitmap&)> use) {
+    if (lent_.test_and_set(std::memory_order_acquire)) {
+        OwnedBitmap own;
+        ZVE_TRY(own.allocateUnset(format, width, height));
+        return use(own);
+    }
+    ZVEResult result = ZVE_OK;
+    if (kept_.empty() || kept_->format != format || kept_->width != width || kept_->height != height) {
+        kept_.reset();  // first, so that there is never more than one
+        result = kept_.allocateUnset(format, width, height);
+    }
+    if (result == ZVE_OK) result = use(kept_);
+    lent_.clear(std::memory_order_release);
+    return result;
+}
+
+ZVEResult bitmapOfImage(const ZVEImage* image, MBitmap& bitmap) {
     if (!image) return ZVE_ERR_INVALID;
     if (image->format == ZVE_IMAGE_I420 || image->format == ZVE_IMAGE_NV12) return ZVE_ERR_UNSUPPORTED;
-    MBitmap source;
-    ZVE_TRY(ImageToBitmap(*image, &source));
-    if (source.width < 1 || source.height < 1) return ZVE_ERR_UNSUPPORTED;
-    if (!holdsItsRows(source) || cutsThroughChroma(source)) return ZVE_ERR_INVALID;
+    ZVE_TRY(ImageToBitmap(*image, &bitmap));
+    if (bitmap.width < 1 || bitmap.height < 1) return ZVE_ERR_UNSUPPORTED;
+    return holdsItsRows(bitmap) && !cutsThroughChroma(bitmap) ? ZVE_OK : ZVE_ERR_INVALID;
+}
 
+ZVEResult replaceImage(ZVEImage* image, SpareBitmap* spare,
+                       FunctionRef<ZVEResult(const MBitmap&, const MBitmap&)> run) {
+    MBitmap source;
+    ZVE_TRY(bitmapOfImage(image, source));
+    const auto runAndCopy = [&](const MBitmap& output) {
+        ZVE_TRY(run(source, output));
+        copyRowsSideBySide(source, output);
+        return ZVE_OK;
+    };
+    if (spare) return spare->lend(source.format, source.width, source.height, runAndCopy);
     OwnedBitmap output;
     ZVE_TRY(output.allocateUnset(source.format, source.width, source.height));
-    ZVE_TRY(run(source, output));
-    copyRows(source, output, 0, source.height);
-    return ZVE_OK;
+    return runAndCopy(output);
 }
 
 }  // namespace ozve

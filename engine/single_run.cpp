@@ -91,6 +91,7 @@ ZVEResult ZVEDoEffectEX_OLD2(ImageEngineCtx* engine, const MBitmap* src, const M
 
 ZVEResult ZVEDoEffectEX_OLD(ImageEngineCtx* engine, ZVEImage* image, const ZVEEffectDesc* desc) {
     if (!desc) return ZVE_ERR_INVALID;
-    return replaceImage(
-        image, [&](const MBitmap& src, const MBitmap& dst) { return ZVEDoEffectEX_OLD2(engine, &src, &dst, desc); });
+    return replaceImage(image, engine ? &engine->output : nullptr, [&](const MBitmap& src, const MBitmap& dst) {
+        return ZVEDoEffectEX_OLD2(engine, &src, &dst, desc);
+    });
 }

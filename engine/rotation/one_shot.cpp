@@ -26,6 +26,20 @@ template <int kBytes>
     if constexpr (kBytes == 4) pixel[3] = 255;
 }
 
+// The same as interpolate() for corners that all lie in the source, with the channels side by side.
+template <int kBytes>
+[[gnu::always_inline]] inline void interpolateInside(uint8_t* __restrict pixel, const uint8_t* topLeft, ptrdiff_t pitch,
+                                                     int across, int down) {
+    const auto between = [](ChannelLanes first, ChannelLanes second, int part) {
+        return first * kOne + (second - first) * part;
+    };
+    const auto [upperLeft, upperRight] = lanesOfPair<kBytes>(topLeft);
+    const auto [lowerLeft, lowerRight] = lanesOfPair<kBytes>(topLeft + pitch);
+    storeChannels(pixel,
+                  between(between(upperLeft, upperRight, across), between(lowerLeft, lowerRight, across), down) >> 20);
+    if constexpr (kBytes == 4) pixel[3] = 255;
+}
+
 template <int kBytes>
 void render(const FramedSource<kBytes> source, const MBitmap dst, const Step* steps, int64_t originX, int64_t originY) {
     for (int down = 0; down < dst.height; ++down) {
@@ -35,7 +49,8 @@ void render(const FramedSource<kBytes> source, const MBitmap dst, const Step* st
             const int64_t x = rowX + steps[across].cosine, y = rowY + steps[across].sine;
             const int64_t column = x >> 10, row = y >> 10;
             if (source.holdsAll(column, row)) {
-                interpolate<kBytes>(pixel, source.cornersInside(int(column), int(row)), x & (kOne - 1), y & (kOne - 1));
+                interpolateInside<kBytes>(pixel, source.at(int(column), int(row)), source.pitch, x & (kOne - 1),
+                                          y & (kOne - 1));
             } else if (source.holdsAny(column, row)) {
                 interpolate<kBytes>(pixel, source.cornersAtEdge(int(column), int(row)), x & (kOne - 1), y & (kOne - 1));
             } else {

@@ -52,6 +52,18 @@ void forEachPlace(const ZVERotateHandle& turn, const MBitmap& dst, const MRect& 
     }
 }
 
+// The same as interpolate() for corners that all lie in the source, with the channels side by side.
+template <int kBytes>
+[[gnu::always_inline]] inline void interpolateInside(uint8_t* __restrict pixel, const uint8_t* topLeft, ptrdiff_t pitch,
+                                                     int across, int down) {
+    const auto between = [](ChannelLanes first, ChannelLanes second, int part) {
+        return first + ((second - first) * part >> 16);
+    };
+    const auto [upperLeft, upperRight] = lanesOfPair<kBytes>(topLeft);
+    const auto [lowerLeft, lowerRight] = lanesOfPair<kBytes>(topLeft + pitch);
+    storeChannels(pixel, between(between(upperLeft, upperRight, across), between(lowerLeft, lowerRight, across), down));
+}
+
 template <int kBytes>
 void render(const ZVERotateHandle& turn, const MBitmap& src, const MBitmap& dst, const MRect& rect) {
     const FramedSource<kBytes> source{src.plane[0], src.pitch[0], turn.srcWidth, turn.srcHeight, turn.background};
@@ -66,9 +78,9 @@ void render(const ZVERotateHandle& turn, const MBitmap& src, const MBitmap& dst,
     forEachPlace<kBytes>(turn, dst, rect, [source](uint8_t* pixel, int64_t x, int64_t y) {
         const int64_t column = x >> 16, row = y >> 16;
         if (source.holdsAll(column, row)) {
-            const Corners corners = source.cornersInside(int(column), int(row));
-            interpolate(pixel, corners, x & 0xFFFF, y & 0xFFFF);
-            if constexpr (kBytes == 4) pixel[3] = corners.topLeft[3];
+            const uint8_t* topLeft = source.at(int(column), int(row));
+            interpolateInside<kBytes>(pixel, topLeft, source.pitch, x & 0xFFFF, y & 0xFFFF);
+            if constexpr (kBytes == 4) pixel[3] = topLeft[3];
             return;
         }
         std::memcpy(pixel, source.background.data(), kBytes);

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "image/bitmap.h"
 #include "image/pixel_format.h"
@@ -49,5 +51,35 @@ struct FramedSource {
         return {pixel(x, y), pixel(x + 1, y), pixel(x, y + 1), pixel(x + 1, y + 1)};
     }
 };
+
+// The colour channels of a pixel in the first three of four lanes, so that the corners of a place are mixed in one
+// go. The fourth lane holds anything. The bytes are moved by shuffles, which every vector unit has.
+using ChannelLanes [[gnu::vector_size(16)]] = int32_t;
+using LaneBytes [[gnu::vector_size(16)]] = uint8_t;
+static_assert(std::endian::native == std::endian::little, "a lane's first byte is its lowest");
+
+inline ChannelLanes lanesOf(const uint8_t* pixel) {
+    LaneBytes bytes{};
+    std::memcpy(&bytes, pixel, 4);
+    const LaneBytes zero{};
+    return std::bit_cast<ChannelLanes>(
+        __builtin_shufflevector(bytes, zero, 0, 16, 16, 16, 1, 16, 16, 16, 2, 16, 16, 16, 3, 16, 16, 16));
+}
+
+// A pixel and its right-hand neighbour, reading no byte beyond the two: for 3-byte pixels the second word starts
+// inside the first pixel.
+template <int kBytes>
+std::array<ChannelLanes, 2> lanesOfPair(const uint8_t* pixel) {
+    if constexpr (kBytes == 4) return {lanesOf(pixel), lanesOf(pixel + 4)};
+    const ChannelLanes right = lanesOf(pixel + 2);
+    return {lanesOf(pixel), __builtin_shufflevector(right, right, 1, 2, 3, 0)};
+}
+
+// The first three lanes, which are bytes.
+inline void storeChannels(uint8_t* pixel, ChannelLanes channels) {
+    const auto bytes = std::bit_cast<LaneBytes>(channels);
+    const LaneBytes packed = __builtin_shufflevector(bytes, bytes, 0, 4, 8, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    std::memcpy(pixel, &packed, 3);
+}
 
 }  // namespace ozve

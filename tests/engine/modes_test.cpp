@@ -89,6 +89,41 @@ TEST(Modes, FourBandsGiveTheBytesOfOneInstance) {
     }
 }
 
+// An engine keeps the image it puts its result in. Whatever it held before must not show in the next result.
+TEST(Modes, AnEngineRunsAgainAndOnSeveralThreads) {
+    const Picture small = testPicture(MPF_BGR24, 30, 20, 1), large = testPicture(MPF_BGR24, 40, 300, 2);
+    const Picture nv21 = testPicture(MPF_NV21, 40, 300, 3);
+    const Words strengths{60, 50};
+    const Engine engine(ZVE_MODE_COLD_LOMO, large);
+    for (const Picture* source : {&large, &small, &nv21, &large}) {
+        Picture picture = *source;
+        ASSERT_EQ(engine.run(picture), ZVE_OK);
+        EXPECT_TRUE(sameBytes(picture, inFrameOf(picture, rendered(ZVE_EFFECT_ColdLomo, strengths, *source))));
+    }
+
+    const Picture expected = inFrameOf(large, rendered(ZVE_EFFECT_ColdLomo, strengths, large));
+    struct Job {
+        const Engine* engine;
+        Picture picture;
+        ZVEResult result = ZVE_ERR_INVALID;
+    };
+    std::vector<Job> jobs(3, Job{&engine, large});
+    std::vector<pthread_t> threads(jobs.size());
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        const auto run = [](void* argument) -> void* {
+            Job& job = *static_cast<Job*>(argument);
+            job.result = job.engine->run(job.picture);
+            return nullptr;
+        };
+        ASSERT_EQ(__real_pthread_create(&threads[i], nullptr, run, &jobs[i]), 0);
+    }
+    for (size_t i = 0; i < jobs.size(); ++i) {
+        pthread_join(threads[i], nullptr);
+        EXPECT_EQ(jobs[i].result, ZVE_OK);
+        EXPECT_TRUE(sameBytes(jobs[i].picture, expected));
+    }
+}
+
 TEST(Modes, TheCrayonDrawsYuvInRgb) {
     for (const MPixelFormat format : {MPF_NV21, MPF_YUYV}) {
         Picture picture = testPicture(format, 20, 14);
@@ -206,9 +241,11 @@ TEST_F(TextureModes, WhatTheTextureMissesKeepsTheSource) {
 
 TEST_F(TextureModes, AMissingOrCorruptFileLeavesTheImageAlone) {
     const Picture source = testPicture(MPF_RGB24, 16, 16);
-    Picture picture = source;
+    Picture picture = source, earlier = source;
+    const Engine undo(ZVE_MODE_UNDO_BACKLIGHT, picture, folder);
+    ASSERT_EQ(undo.run(earlier), ZVE_OK) << "so that the engine has a result to keep";
     std::filesystem::resize_file(folder + "backlight_1960_3.data", 45);
-    EXPECT_EQ(Engine(ZVE_MODE_UNDO_BACKLIGHT, picture, folder).run(picture), ZVE_ERR_DECODE);
+    EXPECT_EQ(undo.run(picture), ZVE_ERR_DECODE);
     std::filesystem::remove(folder + "snow_1960_4.data");
     EXPECT_EQ(Engine(ZVE_MODE_SNOW, picture, folder).run(picture), ZVE_ERR_FILE_OPEN);
     EXPECT_TRUE(sameBytes(picture, source));
@@ -247,7 +284,14 @@ TEST_F(TextureModes, ARunHoldsOneMoreImageAndItsTextures) {
     };
     EXPECT_LT(peakOf(ZVE_MODE_CRAYON, rgb), kImageBytes + kSmallThings);
     EXPECT_LT(peakOf(ZVE_MODE_SUNSET, rgb), 2 * kImageBytes + kSmallThings);
-    EXPECT_LT(peakOf(ZVE_MODE_CRAYON, nv21), 5 * kImageBytes / 2 + kSmallThings);
+    EXPECT_LT(peakOf(ZVE_MODE_CRAYON, nv21), 2 * kImageBytes + kSmallThings);
+
+    // The engine keeps its image, so that the next run need not get one.
+    const Engine engine(ZVE_MODE_REVERSAL, rgb);
+    ASSERT_EQ(engine.run(rgb), ZVE_OK);
+    const AllocationWatch watch;
+    EXPECT_EQ(engine.run(rgb), ZVE_OK);
+    EXPECT_LT(watch.peakBytes(), kSmallThings);
 }
 
 TEST_F(TextureModes, TheOlderRunBlendsOneFileAndHasItsOwnSettings) {

@@ -92,7 +92,8 @@ ZVE_API ZVEResult ZVEDestroyImageEngine(ImageEngineCtx* engine);
 ZVE_API ZVEResult ZVEDestroyImageEngineEX(ImageEngineCtx* engine);
 
 /*
- * Replaces the image by the result of the engine's mode. After any failure the image is as it was.
+ * Replaces the image by the result of the engine's mode. After any failure the image is as it was. The engine keeps the
+ * memory of one image of the last size it ran on, until it is destroyed (the crayon on YUV keeps its two instead).
  *
  * ZVE_ERR_INVALID: a null plane, a short pitch, an odd size where the format forbids it, or the wrong size for a
  * texture. ZVE_ERR_UNSUPPORTED: a format that the mode does not take, or a size below 1. ZVE_ERR_FILE_OPEN,
