@@ -38,7 +38,7 @@ struct BandJob {
     // The band's file is stretched to the texture's width and the band's height. Only the image's columns are made.
     ZVEResult scaleTexture(const TexturePlacement& placement, OwnedBitmap& scaled) const {
         OwnedBitmap file;
-        ZVE_TRY(LoadTextureBand(engine.resourceDir, engine.mode.number, index, file));
+        ZVE_TRY(loadBandTexture(engine.resourceDir, engine.mode.number, index, file));
         Conversion stretch;
         ZVE_TRY(stretch.create(
             {scaled->format, placement.width, scaled->height}, file,

@@ -51,6 +51,8 @@ ZVEResult prepareMode(ImageEngineCtx& engine, const char* directory, const void*
         std::memcpy(mode.params.words, params, mode.params.size);
     }
     if (mode.blend != TextureBlend::None) return setDirectory(engine, directory);
+    // The complexion mode reads no texture itself, but keeps a directory for the single-thread texture runs.
+    if (mode.number == ZVE_MODE_COMPLEXION && directory) return setDirectory(engine, directory);
     if (mode.number == ZVE_MODE_CRAYON && (format == MPF_YUYV || format == MPF_I420 || format == MPF_NV21)) {
         ZVE_TRY(engine.workIn.allocateUnset(MPF_BGR24, engine.width, engine.height));
         ZVE_TRY(engine.workOut.allocateUnset(MPF_BGR24, engine.width, engine.height));

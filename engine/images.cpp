@@ -167,6 +167,9 @@ using namespace ozve;
 
 ZVEResult ImageToBitmap(ZVEImage image, MBitmap* bitmap) {
     if (!bitmap) return ZVE_ERR_INVALID;
+    // A refused image still gives its size.
+    bitmap->width = image.width;
+    bitmap->height = image.height;
     const MPixelFormat format = pixelFormatOf(image.format);
     if (!format || format == MPF_RGB565) return ZVE_ERR_UNSUPPORTED;
     *bitmap = bitmapOver(image, format);

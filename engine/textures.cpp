@@ -63,7 +63,7 @@ ZVEResult loadTexture(const char* directory, const char* name, OwnedBitmap& text
     }
 }
 
-ZVEResult LoadTextureBand(const char* directory, uint32_t mode, int band, OwnedBitmap& texture) {
+ZVEResult loadBandTexture(const char* directory, uint32_t mode, int band, OwnedBitmap& texture) {
     char name[48];
     std::snprintf(name, sizeof name, "%s_%d.data", filesOf(mode)->bandStem, band + 1);
     return loadTexture(directory, name, texture);
@@ -72,6 +72,16 @@ ZVEResult LoadTextureBand(const char* directory, uint32_t mode, int band, OwnedB
 }  // namespace ozve
 
 using namespace ozve;
+
+ZVEResult LoadTextureBand(const char* fileName, MBitmap** texture) {
+    if (!fileName || !texture) return ZVE_ERR_INVALID;
+    OwnedBitmap decoded;
+    ZVE_TRY(loadTexture("", fileName, decoded));
+    MBitmap* handed = decoded.releaseToHeap();
+    if (!handed) return ZVE_ERR_SYSTEM;
+    *texture = handed;
+    return ZVE_OK;
+}
 
 ZVEResult GetMergeRectAndWH(MRect* rect, int32_t width, int32_t height, int32_t* textureWidth, int32_t* textureHeight,
                             uint32_t mode) {

@@ -22,6 +22,6 @@ TexturePlacement placeTexture(uint32_t mode, int width, int height);
 ZVEResult loadTexture(const char* directory, const char* name, OwnedBitmap& texture);
 
 // Reads a mode's quarter for band 0 to 3.
-ZVEResult LoadTextureBand(const char* directory, uint32_t mode, int band, OwnedBitmap& texture);
+ZVEResult loadBandTexture(const char* directory, uint32_t mode, int band, OwnedBitmap& texture);
 
 }  // namespace ozve

@@ -252,6 +252,38 @@ TEST_F(TextureModes, AMissingOrCorruptFileLeavesTheImageAlone) {
     EXPECT_EQ(Engine(ZVE_MODE_COMPLEXION, picture, "/no/such/folder/").run(picture), ZVE_OK);
 }
 
+TEST_F(TextureModes, AFileLoadsInItsOwnChannelOrder) {
+    const std::string file = folder + "light_1960_2.data";
+    MBitmap* texture = nullptr;
+    ASSERT_EQ(LoadTextureBand(file.c_str(), &texture), ZVE_OK);
+    EXPECT_EQ(texture->format, MPF_RGBA32);
+    ASSERT_EQ(texture->width, 2);
+    EXPECT_EQ(texture->plane[0][4], levelOf(2));
+    UTIL_MBitmapFree(texture);
+
+    MBitmap* untouched = nullptr;
+    EXPECT_EQ(LoadTextureBand(nullptr, &untouched), ZVE_ERR_INVALID);
+    EXPECT_EQ(LoadTextureBand(file.c_str(), nullptr), ZVE_ERR_INVALID);
+    EXPECT_EQ(LoadTextureBand((folder + "none.data").c_str(), &untouched), ZVE_ERR_FILE_OPEN);
+    std::filesystem::resize_file(file, 45);
+    EXPECT_EQ(LoadTextureBand(file.c_str(), &untouched), ZVE_ERR_DECODE);
+    EXPECT_EQ(untouched, nullptr);
+}
+
+// The complexion mode reads no texture, but its engine serves the older texture runs.
+TEST_F(TextureModes, TheComplexionEngineKeepsItsDirectory) {
+    const ComplexionOptimizingParams params{};
+    const ZVEEngineParams settings{ZVE_MODE_COMPLEXION, 0, &params};
+    const Picture source = testPicture(MPF_RGB24, 12, 12);
+    ZVEImage image = imageOf(source);
+    const ZVEImageInfo info{image.format, image.width, image.height};
+    ImageEngineCtx* engine = nullptr;
+    ASSERT_EQ(ZVECreateImageEngine(folder.c_str(), &settings, &info, &engine), ZVE_OK);
+    const ZVEEffectDesc light{ZVE_MODE_LIGHT};
+    EXPECT_EQ(ZVEDoEffectEX_OLD(engine, &image, &light), ZVE_OK);
+    EXPECT_EQ(ZVEDestroyImageEngine(engine), ZVE_OK);
+}
+
 TEST_F(TextureModes, WithoutMemoryOrThreadsTheImageIsRightOrUntouched) {
     for (const uint32_t mode : {ZVE_MODE_CRAYON, ZVE_MODE_UNDO_BACKLIGHT}) {
         const Picture source = testPicture(MPF_NV21, 16, 16);
@@ -339,6 +371,10 @@ TEST(Images, AreCopiedAtTheirOwnPitches) {
         --image.pitch[0];
         EXPECT_EQ(BitmapToImage(&padded.bitmap(), &image), ZVE_ERR_INVALID);
     }
+    MBitmap described{};
+    EXPECT_EQ(ImageToBitmap({ZVE_IMAGE_RGB565, 7, 5}, &described), ZVE_ERR_UNSUPPORTED);
+    EXPECT_EQ(described.width * described.height, 35) << "a refused image still gives its size";
+
     MBitmap bitmap{MPF_YUYV, 5, 2};
     ASSERT_EQ(EngineBitmapAlloc(&bitmap), ZVE_OK);
     EXPECT_EQ(bitmap.pitch[0], 12);

@@ -163,6 +163,14 @@ ZVE_API ZVEResult GetMergeRectAndWH(MRect* rect, int32_t width, int32_t height, 
 ZVE_API const char* GetResourceNameByID(uint32_t mode);
 ZVE_API const char* GetStringByID(uint32_t mode, int32_t width, int32_t height);
 
+/*
+ * Reads a texture file, such as one of a mode's band files, into a new bitmap in the file's own channel order: grey,
+ * R,G,B or R,G,B,A. Release it with UTIL_MBitmapFree. ZVE_ERR_INVALID for a name longer than 255 bytes,
+ * ZVE_ERR_FILE_OPEN when it does not open, ZVE_ERR_DECODE when it is not a sound PNG, ZVE_ERR_SYSTEM without memory.
+ * `*texture` is written only on success.
+ */
+ZVE_API ZVEResult LoadTextureBand(const char* fileName, MBitmap** texture);
+
 /* The texture that an engine has kept for a mode. It keeps none, so this is null. */
 ZVE_API MBitmap* GetMaskBitmapFromID(ImageEngineCtx* engine, uint32_t mode);
 
