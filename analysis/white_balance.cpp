@@ -36,7 +36,7 @@ struct Light {
 Light lightOf(const MBitmap& bitmap, const MRect& rect, const ByteTable& linear) {
     int64_t r = 0, g = 0, b = 0;
     forEachPixel(bitmap, rect, [&](Rgb pixel) {
-        const int luma = roundedLuma(pixel);
+        const int luma = luma150(pixel);
         if (luma < 10 || luma > 245) return;
         r += linear[pixel.r];
         g += linear[pixel.g];
@@ -97,8 +97,7 @@ double distanceFrom(const Isotherm& line, Uv point) {
     return (point.v - line.onLocus.v) * along.u - (point.u - line.onLocus.u) * along.v;
 }
 
-}  // namespace
-
+// The gains that make the light of a readable RGB bitmap neutral.
 WhiteBalanceGains GetAutoWBGain(const MBitmap& bitmap) {
     // The last row of each block is not sampled, nor is the last whole band of blocks.
     const ByteTable linear = linearLightTable();
@@ -112,6 +111,8 @@ WhiteBalanceGains GetAutoWBGain(const MBitmap& bitmap) {
     }
     return survey.gains();
 }
+
+}  // namespace
 
 // Robertson's method: find the two isotherms that the light lies between, and interpolate.
 LightColour WBGainToTemperatureTint(const WhiteBalanceGains& gains) {
