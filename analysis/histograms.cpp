@@ -7,6 +7,7 @@
 #include "analysis/process_formula.h"
 #include "platform/result.h"
 
+using namespace ozve;
 using namespace ozve::analysis;
 
 namespace {

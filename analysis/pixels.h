@@ -8,23 +8,15 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "effects/core/vocabulary/rgb.h"
+#include "filters/toolkit/colour_space.h"
 #include "image/bitmap.h"
 #include "image/pixel_format.h"
 #include "platform/arithmetic.h"
 
 namespace ozve::analysis {
 
-struct Rgb {
-    int r, g, b;
-};
-
 using ByteTable = std::array<uint8_t, 256>;
-
-// BT.601 luma with weights of 15 bits, rounded down.
-constexpr int fineLuma(Rgb pixel) { return (9798 * pixel.r + 19235 * pixel.g + 3735 * pixel.b) >> 15; }
-
-// BT.601 luma with weights of 8 bits, rounded to the nearest.
-constexpr int roundedLuma(Rgb pixel) { return (77 * pixel.r + 150 * pixel.g + 29 * pixel.b + 128) >> 8; }
 
 // The BT.601 colour differences, times 256.
 constexpr int blueDifference(Rgb pixel) { return -43 * pixel.r - 85 * pixel.g + 128 * pixel.b; }

@@ -5,21 +5,17 @@
 
 namespace ozve::analysis {
 
-struct Yuv {
-    int y, u, v;
-};
-
 // Full-range BT.601, with neutral chroma taken as this.
 inline constexpr int kNeutralChroma = 127;
 
-constexpr Rgb toRgb(Yuv pixel) {
+constexpr Rgb toRgb127(Yuv pixel) {
     return {clampByte((256 * pixel.y + 358 * pixel.v - 45210) >> 8),
             clampByte((256 * pixel.y - 88 * pixel.u - 184 * pixel.v + 34544) >> 8),
             clampByte((256 * pixel.y + 453 * pixel.u - 57148) >> 8)};
 }
 
-constexpr Yuv toYuv(Rgb pixel) {
-    return {roundedLuma(pixel), clampByte((blueDifference(pixel) >> 8) + kNeutralChroma),
+constexpr Yuv toYuv127(Rgb pixel) {
+    return {luma150(pixel), clampByte((blueDifference(pixel) >> 8) + kNeutralChroma),
             clampByte((redDifference(pixel) >> 8) + kNeutralChroma)};
 }
 
