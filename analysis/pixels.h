@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "effects/core/vocabulary/rgb.h"
+#include "effects/setup/tables/linear_light.h"
 #include "filters/toolkit/colour_space.h"
 #include "image/bitmap.h"
 #include "image/pixel_format.h"
@@ -21,9 +22,6 @@ using ByteTable = std::array<uint8_t, 256>;
 // The BT.601 colour differences, times 256.
 constexpr int blueDifference(Rgb pixel) { return -43 * pixel.r - 85 * pixel.g + 128 * pixel.b; }
 constexpr int redDifference(Rgb pixel) { return 128 * pixel.r - 107 * pixel.g - 21 * pixel.b; }
-
-// From sRGB to linear light.
-ByteTable linearLightTable();
 
 constexpr bool is565(MPixelFormat format) { return format == MPF_RGB565 || format == MPF_BGR565; }
 constexpr bool is24Bit(MPixelFormat format) { return format == MPF_RGB24 || format == MPF_BGR24; }

@@ -33,7 +33,7 @@ struct Light {
 };
 
 // Pixels near black or white say nothing about the light, and are left out.
-Light lightOf(const MBitmap& bitmap, const MRect& rect, const ByteTable& linear) {
+Light lightOf(const MBitmap& bitmap, const MRect& rect, const Lut& linear) {
     int64_t r = 0, g = 0, b = 0;
     forEachPixel(bitmap, rect, [&](Rgb pixel) {
         const int luma = luma150(pixel);
@@ -100,7 +100,7 @@ double distanceFrom(const Isotherm& line, Uv point) {
 // The gains that make the light of a readable RGB bitmap neutral.
 WhiteBalanceGains GetAutoWBGain(const MBitmap& bitmap) {
     // The last row of each block is not sampled, nor is the last whole band of blocks.
-    const ByteTable linear = linearLightTable();
+    const Lut linear = toLinearTable();
     BlockSurvey survey;
     for (int band = 0; band < bitmap.height / kBlockSide - 1; ++band) {
         for (int column = 0; column < bitmap.width / kBlockSide; ++column) {
@@ -182,7 +182,7 @@ ZVEResult ZVE_GetSelectionWBPara(const MBitmap* bitmap, int32_t left, int32_t to
     if (!isTrueColour(bitmap->format)) return ZVE_ERR_UNSUPPORTED;
     if (!isReadable(*bitmap)) return ZVE_ERR_INVALID;
 
-    const Light sum = lightOf(*bitmap, selection, linearLightTable());
+    const Light sum = lightOf(*bitmap, selection, toLinearTable());
     reportLight(neutralisingGains(sum, widthOf(selection)), temperature, tint);
     return ZVE_OK;
 }
