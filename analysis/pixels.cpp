@@ -10,7 +10,7 @@ MbfPixInfo describe(MPixelFormat format) {
 bool isAnyRgb(MPixelFormat format) { return describe(format).pixKind == MBF_KIND_RGB; }
 bool isOnePlane(MPixelFormat format) { return describe(format).pixKind == MBF_KIND_GREY; }
 
-void mapChannels(const MBitmap& work, const ByteTable& red, const ByteTable& green, const ByteTable& blue) {
+void mapChannels(const MBitmap& work, const Lut& red, const Lut& green, const Lut& blue) {
     adjustPixels(work, [&](Rgb pixel) { return Rgb{red[pixel.r], green[pixel.g], blue[pixel.b]}; });
 }
 

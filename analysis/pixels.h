@@ -17,8 +17,6 @@
 
 namespace ozve::analysis {
 
-using ByteTable = std::array<uint8_t, 256>;
-
 // The BT.601 colour differences, times 256.
 constexpr int blueDifference(Rgb pixel) { return -43 * pixel.r - 85 * pixel.g + 128 * pixel.b; }
 constexpr int redDifference(Rgb pixel) { return 128 * pixel.r - 107 * pixel.g - 21 * pixel.b; }
@@ -147,15 +145,6 @@ void adjustPixels(const MBitmap& work, Adjust adjust) {
     });
 }
 
-void mapChannels(const MBitmap& work, const ByteTable& red, const ByteTable& green, const ByteTable& blue);
-
-// The table of function(level), limited to a byte.
-template <class Function>
-ByteTable tabulate(Function function) {
-    ByteTable table;
-    for (int level = 0; level < 256; ++level)
-        table[level] = uint8_t(clampByte(function(level)));
-    return table;
-}
+void mapChannels(const MBitmap& work, const Lut& red, const Lut& green, const Lut& blue);
 
 }  // namespace ozve::analysis

@@ -59,7 +59,7 @@ bool changesNothing(const ZVEAutoFixParam& param) {
 
 float gainOf(int percent) { return float(percent / 100.0) + 1.0f; }
 
-ByteTable gainTable(int percent) {
+Lut gainTable(int percent) {
     const int64_t gain = toInt(gainOf(percent) * 1024.0f);
     return tabulate([&](int level) { return (level * gain) >> 10; });
 }

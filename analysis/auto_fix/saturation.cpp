@@ -58,7 +58,7 @@ public:
     }
 
 private:
-    ByteTable scaled_;
+    Lut scaled_;
 };
 
 void adjustYuv(const YuvView& work, int percent) {

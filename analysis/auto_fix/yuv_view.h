@@ -42,7 +42,7 @@ public:
         });
     }
 
-    void map(const ByteTable& luma, const ByteTable& chroma) const {
+    void map(const Lut& luma, const Lut& chroma) const {
         adjustPixels([&](Yuv pixel) { return Yuv{luma[pixel.y], chroma[pixel.u], chroma[pixel.v]}; });
     }
 
@@ -67,7 +67,7 @@ private:
 };
 
 // Scales chroma about neutral by a gain of which 1024 is 1.
-inline ByteTable chromaGainTable(int64_t gain) {
+inline Lut chromaGainTable(int64_t gain) {
     return tabulate([&](int level) { return ((gain * (level - kNeutralChroma) + 512) >> 10) + kNeutralChroma; });
 }
 
