@@ -5,6 +5,7 @@
 
 #include "analysis/counting.h"
 #include "analysis/process_formula.h"
+#include "effects/setup/tables/linear_light.h"
 #include "platform/result.h"
 
 using namespace ozve;

@@ -8,8 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "effects/core/vocabulary/lut.h"
 #include "effects/core/vocabulary/rgb.h"
-#include "effects/setup/tables/linear_light.h"
 #include "filters/toolkit/colour_space.h"
 #include "image/bitmap.h"
 #include "image/pixel_format.h"

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "analysis/pixels.h"
+#include "effects/setup/tables/linear_light.h"
 #include "image/colorimetry.h"
 #include "image/rect.h"
 #include "platform/result.h"
