@@ -63,7 +63,7 @@ Histogram countPlane(const MBitmap& bitmap) {
 }
 
 Histogram countLuma(const MBitmap& bitmap) {
-    return countLevels(bitmap, [](Rgb pixel) { return fineLuma(pixel); });
+    return countLevels(bitmap, [](Rgb pixel) { return lumaQ15(pixel); });
 }
 
 int64_t countOf(const Histogram& histogram, int first, int last) {

@@ -27,7 +27,7 @@ Histogram countLevels(const MBitmap& bitmap, Measure measure) {
     return histogram;
 }
 
-// fineLuma over an RGB bitmap.
+// lumaQ15 over an RGB bitmap.
 Histogram countLuma(const MBitmap& bitmap);
 
 // The pixels of levels `first` to `last`.

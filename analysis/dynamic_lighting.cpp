@@ -52,18 +52,14 @@ int shadowBend(const Histogram& histogram, int strength) {
     return amount * 255 * 1024 / 144800;  // 180 at most: the length of the diagonal from the middle to a corner
 }
 
-ByteTable identityCurve() {
-    return tabulate([](int level) { return level; });
-}
-
 // A Bezier curve of the fourth degree, which is the diagonal until it is bent.
-ByteTable shadowLiftCurve(int bend) {
+Lut shadowLiftCurve(int bend) {
     constexpr int kSamples = 1000;
     constexpr int kBinomial[] = {1, 4, 6, 4, 1};
     const int controlX[] = {1, 26, 51 - bend, 153, 255};
     const int controlY[] = {1, 26, 51 + bend, 153 - bend / 2, 255};
 
-    ByteTable curve = identityCurve();
+    Lut curve = kIdentity;
     for (int sample = 0; sample < kSamples; ++sample) {
         const double along = double(sample) / kSamples;
         double x = 0;
@@ -73,21 +69,21 @@ ByteTable shadowLiftCurve(int bend) {
             x += weight * controlX[i];
             y += weight * controlY[i];
         }
-        curve[toByte(x + 0.5)] = uint8_t(toByte(y + 0.5));
+        curve.entries[toByte(x + 0.5)] = uint8_t(toByte(y + 0.5));
     }
     return curve;
 }
 
-ByteTable toneCurve(const Histogram& histogram, int typicalKey, int shadowLift) {
-    if (countOf(histogram) == 0) return identityCurve();
+Lut toneCurve(const Histogram& histogram, int typicalKey, int shadowLift) {
+    if (countOf(histogram) == 0) return kIdentity;
     const LevelRange occupied = occupiedRange(histogram);
     const LevelRange range = {std::max(occupied.low, 5), std::max(occupied.high, 250)};
-    if (range.low == range.high) return identityCurve();
+    if (range.low == range.high) return kIdentity;
 
     const int mean = logAverage(histogram, range);
     const double key = sceneKey(typicalKey, mean, range);
     const double white = key * range.high / mean;
-    const ByteTable lifted = shadowLiftCurve(shadowBend(histogram, shadowLift));
+    const Lut lifted = shadowLiftCurve(shadowBend(histogram, shadowLift));
     return tabulate([&](int level) {
         const double scaled = key / mean * lifted[level];
         return toInt(scaled * (1 + scaled / (white * white)) * 255 / (1 + scaled) + 0.5);
@@ -100,7 +96,8 @@ ZVEResult MdDL_CreateParam(const MBitmap* bitmap, int key, int shadowLift, uint8
         std::fill_n(curve, 256, 0);
         return ZVE_ERR_UNSUPPORTED;
     }
-    std::ranges::copy(toneCurve(smoothed(countLuminance(*bitmap)), std::max(key, 9), std::max(shadowLift, 10)), curve);
+    std::ranges::copy(toneCurve(smoothed(countLuminance(*bitmap)), std::max(key, 9), std::max(shadowLift, 10)).entries,
+                      curve);
     return ZVE_OK;
 }
 

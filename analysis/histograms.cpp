@@ -5,8 +5,10 @@
 
 #include "analysis/counting.h"
 #include "analysis/process_formula.h"
+#include "effects/setup/tables/linear_light.h"
 #include "platform/result.h"
 
+using namespace ozve;
 using namespace ozve::analysis;
 
 namespace {
@@ -38,15 +40,12 @@ void addPlane(uint32_t* record, const MBitmap& bitmap) {
 }
 
 void addLinearLight(uint32_t* record, const MBitmap& bitmap, const ChannelHistograms& channels) {
-    const ByteTable linear = linearLightTable();
+    const Lut linear = toLinearTable();
     for (int channel = 0; channel < 3; ++channel) {
         for (int level = 0; level < 256; ++level)
             record[256 * channel + linear[level]] += channels[channel][level];
     }
-    const auto linearLuma = [&](Rgb pixel) {
-        return (306 * linear[pixel.r] + 601 * linear[pixel.g] + 117 * linear[pixel.b]) >> 10;
-    };
-    addCounts(record + 768, countLevels(bitmap, linearLuma));
+    addCounts(record + 768, countLevels(bitmap, [&](Rgb pixel) { return lumaQ10(linear(pixel)); }));
 }
 
 }  // namespace

@@ -8,30 +8,18 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "effects/core/vocabulary/lut.h"
+#include "effects/core/vocabulary/rgb.h"
+#include "filters/toolkit/colour_space.h"
 #include "image/bitmap.h"
 #include "image/pixel_format.h"
 #include "platform/arithmetic.h"
 
 namespace ozve::analysis {
 
-struct Rgb {
-    int r, g, b;
-};
-
-using ByteTable = std::array<uint8_t, 256>;
-
-// BT.601 luma with weights of 15 bits, rounded down.
-constexpr int fineLuma(Rgb pixel) { return (9798 * pixel.r + 19235 * pixel.g + 3735 * pixel.b) >> 15; }
-
-// BT.601 luma with weights of 8 bits, rounded to the nearest.
-constexpr int roundedLuma(Rgb pixel) { return (77 * pixel.r + 150 * pixel.g + 29 * pixel.b + 128) >> 8; }
-
 // The BT.601 colour differences, times 256.
 constexpr int blueDifference(Rgb pixel) { return -43 * pixel.r - 85 * pixel.g + 128 * pixel.b; }
 constexpr int redDifference(Rgb pixel) { return 128 * pixel.r - 107 * pixel.g - 21 * pixel.b; }
-
-// From sRGB to linear light.
-ByteTable linearLightTable();
 
 constexpr bool is565(MPixelFormat format) { return format == MPF_RGB565 || format == MPF_BGR565; }
 constexpr bool is24Bit(MPixelFormat format) { return format == MPF_RGB24 || format == MPF_BGR24; }
@@ -157,15 +145,6 @@ void adjustPixels(const MBitmap& work, Adjust adjust) {
     });
 }
 
-void mapChannels(const MBitmap& work, const ByteTable& red, const ByteTable& green, const ByteTable& blue);
-
-// The table of function(level), limited to a byte.
-template <class Function>
-ByteTable tabulate(Function function) {
-    ByteTable table;
-    for (int level = 0; level < 256; ++level)
-        table[level] = uint8_t(clampByte(function(level)));
-    return table;
-}
+void mapChannels(const MBitmap& work, const Lut& red, const Lut& green, const Lut& blue);
 
 }  // namespace ozve::analysis

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "analysis/pixels.h"
+#include "effects/setup/tables/linear_light.h"
 #include "image/colorimetry.h"
 #include "image/rect.h"
 #include "platform/result.h"
@@ -33,10 +34,10 @@ struct Light {
 };
 
 // Pixels near black or white say nothing about the light, and are left out.
-Light lightOf(const MBitmap& bitmap, const MRect& rect, const ByteTable& linear) {
+Light lightOf(const MBitmap& bitmap, const MRect& rect, const Lut& linear) {
     int64_t r = 0, g = 0, b = 0;
     forEachPixel(bitmap, rect, [&](Rgb pixel) {
-        const int luma = roundedLuma(pixel);
+        const int luma = luma150(pixel);
         if (luma < 10 || luma > 245) return;
         r += linear[pixel.r];
         g += linear[pixel.g];
@@ -97,11 +98,10 @@ double distanceFrom(const Isotherm& line, Uv point) {
     return (point.v - line.onLocus.v) * along.u - (point.u - line.onLocus.u) * along.v;
 }
 
-}  // namespace
-
+// The gains that make the light of a readable RGB bitmap neutral.
 WhiteBalanceGains GetAutoWBGain(const MBitmap& bitmap) {
     // The last row of each block is not sampled, nor is the last whole band of blocks.
-    const ByteTable linear = linearLightTable();
+    const Lut linear = toLinearTable();
     BlockSurvey survey;
     for (int band = 0; band < bitmap.height / kBlockSide - 1; ++band) {
         for (int column = 0; column < bitmap.width / kBlockSide; ++column) {
@@ -112,6 +112,8 @@ WhiteBalanceGains GetAutoWBGain(const MBitmap& bitmap) {
     }
     return survey.gains();
 }
+
+}  // namespace
 
 // Robertson's method: find the two isotherms that the light lies between, and interpolate.
 LightColour WBGainToTemperatureTint(const WhiteBalanceGains& gains) {
@@ -181,7 +183,7 @@ ZVEResult ZVE_GetSelectionWBPara(const MBitmap* bitmap, int32_t left, int32_t to
     if (!isTrueColour(bitmap->format)) return ZVE_ERR_UNSUPPORTED;
     if (!isReadable(*bitmap)) return ZVE_ERR_INVALID;
 
-    const Light sum = lightOf(*bitmap, selection, linearLightTable());
+    const Light sum = lightOf(*bitmap, selection, toLinearTable());
     reportLight(neutralisingGains(sum, widthOf(selection)), temperature, tint);
     return ZVE_OK;
 }

@@ -13,9 +13,6 @@ struct LightColour {
     int temperature, tint;
 };
 
-// The gains that make the light of a readable RGB bitmap neutral.
-WhiteBalanceGains GetAutoWBGain(const MBitmap& bitmap);
-
 // The light that positive gains make neutral.
 LightColour WBGainToTemperatureTint(const WhiteBalanceGains& gains);
 

@@ -67,10 +67,6 @@ constexpr bool isPlanarYuv(MPixelFormat format) {
     return familyOf(format) == FormatFamily::Yuv && arrangementOf(format) >= kPlanesYuv;
 }
 
-constexpr bool isPackedYuv(MPixelFormat format) {
-    return familyOf(format) == FormatFamily::Yuv && !isPlanarYuv(format);
-}
-
 // The YUV family and the recoded semi-planar codes: pixels to a chroma sample, across and down.
 constexpr int chromaStepXOf(MPixelFormat format) { return formatField(format, 4, 4) + 1; }
 constexpr int chromaStepYOf(MPixelFormat format) { return formatField(format, 0, 4) + 1; }
@@ -90,10 +86,6 @@ constexpr int pixelBytesOf(MPixelFormat format) {
 }
 
 constexpr MbfPixKind planarKindOf(ColourSpace space) { return MbfPixKind{MBF_KIND_PLANAR_BT601_STUDIO} << int(space); }
-
-constexpr bool isPlanarKind(MbfPixKind kind) {
-    return kind >= MBF_KIND_PLANAR_BT601_STUDIO && kind <= MBF_KIND_PLANAR_BT709_FULL;
-}
 
 constexpr bool isSemiPlanarKind(MbfPixKind kind) { return kind == MBF_KIND_NV21 || kind == MBF_KIND_NV12; }
 

@@ -16,7 +16,7 @@ int brightnessFor(const Histogram& lumas) {
 }
 
 // At -100 the gamma would be infinite, so -99 is the darkest.
-ByteTable Create_BrightnessTable(int brightness) {
+Lut Create_BrightnessTable(int brightness) {
     const double gamma = 1.0 / float((std::max(brightness, -99) + 100.0) / 100.0);
     const double scale = std::pow(255.0, gamma) / 255.0;
     return tabulate([&](int level) { return toInt(std::pow(level, gamma) / scale); });
@@ -41,7 +41,7 @@ void AutoBriPara_NV21(const MBitmap& work, ZVEAutoFixParam& param) { AutoBriPara
 
 void AutoBrightnessProcess(const MBitmap& work, const ZVEAutoFixParam& param) {
     if (param.brightness == 0) return;
-    const ByteTable table = Create_BrightnessTable(param.brightness);
+    const Lut table = Create_BrightnessTable(param.brightness);
     mapChannels(work, table, table, table);
 }
 

@@ -47,8 +47,9 @@ private:
 
 void estimateYuv(const YuvView& work, ZVEAutoFixParam& param) {
     WhitePixels whites;
-    work.forEachPixel(
-        [&](Yuv pixel) { whites.consider(pixel.y, pixel.u - kNeutralChroma, pixel.v - kNeutralChroma, toRgb(pixel)); });
+    work.forEachPixel([&](Yuv pixel) {
+        whites.consider(pixel.y, pixel.u - kNeutralChroma, pixel.v - kNeutralChroma, toRgb127(pixel));
+    });
     whites.writeCorrections(param);
 }
 
@@ -58,7 +59,7 @@ bool changesNothing(const ZVEAutoFixParam& param) {
 
 float gainOf(int percent) { return float(percent / 100.0) + 1.0f; }
 
-ByteTable gainTable(int percent) {
+Lut gainTable(int percent) {
     const int64_t gain = toInt(gainOf(percent) * 1024.0f);
     return tabulate([&](int level) { return (level * gain) >> 10; });
 }
@@ -102,8 +103,7 @@ void adjustYuv(const YuvView& work, const ZVEAutoFixParam& param) {
 void GetAutoColorBalancePara(const MBitmap& work, ZVEAutoFixParam& param) {
     WhitePixels whites;
     forEachPixel(work, [&](Rgb pixel) {
-        whites.consider(roundedLuma(pixel), (blueDifference(pixel) + 128) >> 8, (redDifference(pixel) + 128) >> 8,
-                        pixel);
+        whites.consider(luma150(pixel), (blueDifference(pixel) + 128) >> 8, (redDifference(pixel) + 128) >> 8, pixel);
     });
     whites.writeCorrections(param);
 

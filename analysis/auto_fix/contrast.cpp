@@ -17,7 +17,7 @@ struct Stretch {
         : gain(toInt(255.0 / (double(range.high) - range.low) * 1024.0)),
           offset(toInt(range.low * 255.0 / (double(range.low) - range.high) * 1024.0)) {}
 
-    ByteTable table() const {
+    Lut table() const {
         return tabulate([&](int level) { return (int64_t{gain} * level + offset) >> 10; });
     }
 
@@ -80,7 +80,7 @@ void AutoContrastPara_NV21(const MBitmap& work, ZVEAutoFixParam& param) { AutoCo
 
 void AutoContrastProcess(const MBitmap& work, const ZVEAutoFixParam& param) {
     if (changesNothing(param)) return;
-    const ByteTable table = Stretch({param.contrastLow, param.contrastHigh}).table();
+    const Lut table = Stretch({param.contrastLow, param.contrastHigh}).table();
     mapChannels(work, table, table, table);
 }
 

@@ -58,13 +58,13 @@ public:
     }
 
 private:
-    ByteTable scaled_;
+    Lut scaled_;
 };
 
 void adjustYuv(const YuvView& work, int percent) {
     if (percent == 0) return;
     const Saturator saturate(percent);
-    work.adjustPixels([&](Yuv pixel) { return toYuv(saturate(toRgb(pixel))); });
+    work.adjustPixels([&](Yuv pixel) { return toYuv127(saturate(toRgb127(pixel))); });
 }
 
 // How far a pixel is from grey, squared: at most 2 * 255^2.
@@ -131,7 +131,7 @@ int estimateYuv(const YuvView& work) {
     Histogram lumas{}, saturations{};
     double colour = 0;
     work.forEachPixel([&](Yuv pixel) {
-        const Rgb rgb = toRgb(pixel);
+        const Rgb rgb = toRgb127(pixel);
         ++lumas[pixel.y];
         ++saturations[Extremes(rgb).saturation()];
         colour += std::sqrt(double(squaredColourfulness(rgb)));
@@ -145,7 +145,7 @@ void GetAutoSaturationPara(const MBitmap& work, ZVEAutoFixParam& param) {
     Histogram lumas{}, saturations{};
     int64_t colour = 0;
     forEachPixel(work, [&](Rgb pixel) {
-        ++lumas[fineLuma(pixel)];
+        ++lumas[lumaQ15(pixel)];
         ++saturations[Extremes(pixel).saturation()];
         colour += kHalfRoots[squaredColourfulness(pixel) >> 5];
     });

@@ -60,7 +60,7 @@ int sharpnessFor(const MBitmap& work, LumaAt lumaAt) {
 
 void GetAutoSharpPara(const MBitmap& work, ZVEAutoFixParam& param) {
     param.sharpness = withLayout(work.format, [&](auto layout) {
-        return sharpnessFor(work, [layout](const uint8_t* row, int x) { return fineLuma(layout.read(row, x)); });
+        return sharpnessFor(work, [layout](const uint8_t* row, int x) { return lumaQ15(layout.read(row, x)); });
     });
 }
 

@@ -5,21 +5,17 @@
 
 namespace ozve::analysis {
 
-struct Yuv {
-    int y, u, v;
-};
-
 // Full-range BT.601, with neutral chroma taken as this.
 inline constexpr int kNeutralChroma = 127;
 
-constexpr Rgb toRgb(Yuv pixel) {
+constexpr Rgb toRgb127(Yuv pixel) {
     return {clampByte((256 * pixel.y + 358 * pixel.v - 45210) >> 8),
             clampByte((256 * pixel.y - 88 * pixel.u - 184 * pixel.v + 34544) >> 8),
             clampByte((256 * pixel.y + 453 * pixel.u - 57148) >> 8)};
 }
 
-constexpr Yuv toYuv(Rgb pixel) {
-    return {roundedLuma(pixel), clampByte((blueDifference(pixel) >> 8) + kNeutralChroma),
+constexpr Yuv toYuv127(Rgb pixel) {
+    return {luma150(pixel), clampByte((blueDifference(pixel) >> 8) + kNeutralChroma),
             clampByte((redDifference(pixel) >> 8) + kNeutralChroma)};
 }
 
@@ -46,7 +42,7 @@ public:
         });
     }
 
-    void map(const ByteTable& luma, const ByteTable& chroma) const {
+    void map(const Lut& luma, const Lut& chroma) const {
         adjustPixels([&](Yuv pixel) { return Yuv{luma[pixel.y], chroma[pixel.u], chroma[pixel.v]}; });
     }
 
@@ -71,7 +67,7 @@ private:
 };
 
 // Scales chroma about neutral by a gain of which 1024 is 1.
-inline ByteTable chromaGainTable(int64_t gain) {
+inline Lut chromaGainTable(int64_t gain) {
     return tabulate([&](int level) { return ((gain * (level - kNeutralChroma) + 512) >> 10) + kNeutralChroma; });
 }
 

@@ -61,7 +61,7 @@ TEST(LargePicture, GetsTheToneCurveOfASmallerOne) {
     const Picture row(MPF_GREY8, 6000, 1, [](int x, int) { return grey(x % 10 ? 40 : 220); });
     const auto curveOf = [&](int rows) {
         const MBitmap bitmap = repeated(row, rows);
-        ByteTable curve{};
+        Curve curve{};
         EXPECT_EQ(ZVE_GetDLightPara(&bitmap, 18, 80, curve.data()), ZVE_OK);
         return curve;
     };

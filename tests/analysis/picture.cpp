@@ -86,7 +86,7 @@ Rgb dimRoom(int x, int y) {
 }
 
 Rgb dimRoomYuv(int x, int y) {
-    const Yuv pixel = toYuv(dimRoom(x, y));
+    const Yuv pixel = toYuv127(dimRoom(x, y));
     return {pixel.y, pixel.u, pixel.v};
 }
 

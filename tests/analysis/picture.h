@@ -17,6 +17,9 @@ namespace ozve::analysis {
 using Painter = std::function<Rgb(int x, int y)>;
 using Triple = std::array<int, 3>;
 
+// A tone curve, as a host receives it.
+using Curve = std::array<uint8_t, 256>;
+
 inline constexpr MPixelFormat kCommonRgbFormats[] = {MPF_RGB24,  MPF_BGR24,  MPF_RGBA32,
                                                      MPF_BGRA32, MPF_RGB565, MPF_BGR565};
 

@@ -116,11 +116,13 @@ constexpr EffectId kSameInOutArea[] = {ZVE_EFFECT_MergeFillColor_Layer,
 
 bool isIn(std::span<const EffectId> list, EffectId effect) { return std::ranges::find(list, effect) != list.end(); }
 
-}  // namespace
-
+// Its work area is a LookupTables, into which the next effect's may be folded.
 bool IsMergeableEffect(EffectId effect) { return isIn(kMergeable, effect); }
 
+// It is folded into a mergeable effect before it.
 bool IsMergeSupportedEffect(EffectId effect) { return isIn(kMergeSupported, effect); }
+
+}  // namespace
 
 bool isChainable(EffectId effect) { return effect <= ZVE_EFFECT_DynamicLighting && !isIn(kNeverChained, effect); }
 

@@ -54,14 +54,18 @@ bool fits(const MBitmap& mask, const Band& band) {
 
 // forEachRun, but what `paint` does is kept only where the host's mask, if there is one, is not 0.
 ZVEResult forEachMaskedRun(const Band& band, const MBitmap* mask, RunFunction paint) {
-    if (!mask) return forEachPixel(band, [&](PixelRun& run) { paint(run); });
+    if (!mask) {
+        forEachRun(band, paint);
+        return ZVE_OK;
+    }
     if (!fits(*mask, band)) return ZVE_ERR_INVALID;
-    return forEachPixel(band, [&](PixelRun& run) {
+    forEachRun(band, [&](PixelRun& run) {
         const PixelRun source = run;
         paint(run);
         const uint8_t* chosen = mask->plane[0] + ptrdiff_t{run.y - band.rect.top} * mask->pitch[0];
         run.apply([&](Rgb painted, int x) { return chosen[x - band.rect.left] ? painted : source[x]; });
     });
+    return ZVE_OK;
 }
 
 // At a strong edge, red and blue come as close to green as they are around it.

@@ -50,10 +50,11 @@ ZVEResult AutoExposure::prepare(const EffectCtx& ctx) {
 
 ZVEResult AutoExposure::generic(const Band& band) const {
     if (!darkens) return applyTables(band, ChannelTables::all(table));
-    return forEachPixel(band, [this](PixelRun& run) {
+    forEachRun(band, [this](PixelRun& run) {
         const LevelsOfRun gains = LevelsOfRun(run, [](Rgb p) { return lumaQ15(p); }).through(table);
         run.apply([&](Rgb p, int x) { return p * gains[x] >> 8; });
     });
+    return ZVE_OK;
 }
 
 constexpr Effect kAutoExposure =

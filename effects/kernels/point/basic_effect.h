@@ -1,7 +1,7 @@
 // What the effects of this family share: the shape of their rows, and a loop over luma alone.
 #pragma once
 
-#include "effects/kernels/finish.h"
+#include "effects/core/vocabulary/finish.h"
 #include "effects/kernels/point/family.h"
 #include "filters/toolkit/look.h"
 

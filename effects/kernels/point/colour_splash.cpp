@@ -109,7 +109,7 @@ public:
 
     ZVEResult process(const Band& band) const {
         if (band.ctx.is(kNv21)) return processBlocks(band);
-        return forEachPixel(band, [this](PixelRun& run) {
+        forEachRun(band, [this](PixelRun& run) {
             LaneRow lumas;
             const LaneRun pixels(run);
             for (int i = 0; i < pixels.count(); ++i) {
@@ -118,6 +118,7 @@ public:
             const LaneRow fades = fadesOf(pixels);
             pixels.forEach([&](int i) { pixels.set(i, faded(pixels.at(i), lumas.at(i), fades.at(i))); });
         });
+        return ZVE_OK;
     }
 
 private:

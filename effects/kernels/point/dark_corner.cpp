@@ -79,11 +79,12 @@ public:
         case ZVE_DARK_CORNER_WARM:
         case ZVE_DARK_CORNER_COOL:
         case ZVE_DARK_CORNER_PLAIN:
-            return forEachPixel(band, [this](PixelRun& run) {
+            forEachRun(band, [this](PixelRun& run) {
                 if (mode_ == ZVE_DARK_CORNER_WARM) run.apply(curves_);
                 if (mode_ == ZVE_DARK_CORNER_COOL) coolAndWash(run);
                 darkenSteeply(run);
             });
+            return ZVE_OK;
         case ZVE_DARK_CORNER_CROSS_PROCESS:
         case ZVE_DARK_CORNER_FADED_FILM:
             return forEachRunVia<YuvQ10>(band, [this](PixelRun& run) {
@@ -125,7 +126,7 @@ private:
     ZVEResult darkenThroughMask(const Band& band) const {
         Sampler sampler;
         ZVE_TRY(sampler.stretch(band.ctx.resources[0], band, {.rule = &AxisStretch::inFloats}));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             PixelRun dark = run;
             dark.apply(curves_);
             const Texels mask = sampler.under(run);
@@ -133,6 +134,7 @@ private:
                 return perChannel(percentMix, perChannel(alphaLayer256, dark[x], p, mask[x].rgb.r), p, strength);
             });
         });
+        return ZVE_OK;
     }
 
     int mode_;

@@ -5,10 +5,11 @@
 namespace ozve::point {
 
 ZVEResult FireLight::generic(const Band& band) const {
-    return forEachPixel(band, [](PixelRun& run) {
+    forEachRun(band, [](PixelRun& run) {
         run.apply(kShares);
         run.apply([](Rgb shares) { return flameAt(shares.r + shares.g + shares.b); });
     });
+    return ZVE_OK;
 }
 
 constexpr Effect kFireLight = basicRow<FireLight>(ZVE_EFFECT_FireLight, kAnyRgb);

@@ -32,11 +32,12 @@ ZVEResult Glow::process(const Band& band) const {
 
 ZVEResult Glow::generic(const Band& band) const {
     if (!band.ctx.is(kAnyRgb)) return processKeepingChroma(*this, band);
-    return forEachPixel(band, [&](PixelRun& run) {
+    forEachRun(band, [&](PixelRun& run) {
         run.apply([columns = columnGains.data(), row = rowGains[run.y]](Rgb p, int x) {
             return clampBytes(p + grey(lumaFloat(p) * (columns[x] + row - 256) >> 8));
         });
     });
+    return ZVE_OK;
 }
 
 constexpr Effect kGlow = basicRow<Glow>(ZVE_EFFECT_Glow, kAllButPacked422, kNv21);

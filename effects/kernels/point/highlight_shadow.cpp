@@ -114,11 +114,12 @@ ZVEResult HighlightShadow::process(const Band& band) const {
 
 ZVEResult HighlightShadow::generic(const Band& band) const {
     if (!band.ctx.is(kAnyRgb)) return processKeepingChroma(*this, band);
-    return forEachPixel(band, [this](PixelRun& run) {
+    forEachRun(band, [this](PixelRun& run) {
         const LevelsOfRun brightness(run, [](Rgb p) { return (p.r + p.g + p.b + largest(p)) >> 2; });
         const LevelsOfRun toned = brightness.through(curve);
         run.apply([&](Rgb p, int x) { return clampBytes(p + grey(toned[x] - brightness[x])); });
     });
+    return ZVE_OK;
 }
 
 constexpr Effect kHighlightShadow =

@@ -49,10 +49,11 @@ ZVEResult HueSaturation::prepare(const EffectCtx& ctx) {
 }
 
 ZVEResult HueSaturation::generic(const Band& band) const {
-    return forEachPixel(band, [&](PixelRun& run) {
+    forEachRun(band, [&](PixelRun& run) {
         if (hue != 0) turnHue(run, hue);
         if (pull != 0) run.apply([factor = pull](Rgb p) { return pullToBrightest(p, factor); });
     });
+    return ZVE_OK;
 }
 
 ZVEResult LumaHueSaturation::generic(const Band& band) const {

@@ -52,13 +52,14 @@ ZVEResult Surface::process(const Band& band) const {
 
 ZVEResult Surface::generic(const Band& band) const {
     if (!band.ctx.is(kAnyRgb)) return processKeepingChroma(*this, band);
-    return forEachPixel(band, [&](PixelRun& run) {
+    forEachRun(band, [&](PixelRun& run) {
         const Relief relief(*this, run);
         run.apply([&](Rgb p, int x) {
             const int luma = lumaDouble(p);
             return clampBytes(p + grey(relief.raise(luma, x) - luma));
         });
     });
+    return ZVE_OK;
 }
 
 constexpr Effect kSurface =

@@ -19,10 +19,11 @@ struct TonedMonochrome {
     ZVEResult tone(const Band& band, Luma lumaOf) const {
         constexpr int kDarkening = 10;
         constexpr Rgb kTint{-47, 32, -47};
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(waves);
             run.apply([&](Rgb p) { return clampBytes(grey(lumaOf(p) - kDarkening) + kTint); });
         });
+        return ZVE_OK;
     }
 
     // A pixel's third byte has the weight of red, in either order.

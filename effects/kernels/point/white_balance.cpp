@@ -40,11 +40,12 @@ ZVEResult WhiteBalance::prepare(const EffectCtx& ctx) {
 }
 
 ZVEResult WhiteBalance::generic(const Band& band) const {
-    return forEachPixel(band, [this](PixelRun& run) {
+    forEachRun(band, [this](PixelRun& run) {
         run.apply(toLinear);
         run.apply([transform = wbTransform](Rgb light) { return corrected(transform, light); });
         run.apply(fromLinear);
     });
+    return ZVE_OK;
 }
 
 constexpr Effect kWhiteBalance =

@@ -1,7 +1,7 @@
 // What the effects of this family share. Most have several loops: one for each class of layout, and a generic one.
 #pragma once
 
-#include "effects/kernels/finish.h"
+#include "effects/core/vocabulary/finish.h"
 #include "filters/toolkit/colour_space.h"
 #include "filters/toolkit/look.h"
 

@@ -21,10 +21,11 @@ struct AuroraMaster {
         Sampler curtains;
         ZVE_TRY(curtains.stretch(texture, band, {.part = &crop, .rule = &AxisStretch::inFloats}));
         const float opacity = opacityOf(band.ctx);
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             layTexture(run, curtains, [=](int top, int base, int) { return screenLayer(top, base, 255, opacity); });
             run.apply(contrast);
         });
+        return ZVE_OK;
     }
 };
 

@@ -38,11 +38,12 @@ struct PaintStrokes02 {
             const int product = int(uint32_t(level * weight * alphaLayer255(ink, level, alpha)) / 255);
             return over255(product + level * (255 - weight));
         };
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(kLightFilm);
             const Texels strokes = sampler.under(run);
             run.apply([&](Rgb pixel, int x) { return perChannel(paint, colour, pixel.r, strokes[x].alpha); });
         });
+        return ZVE_OK;
     }
 };
 

@@ -55,13 +55,14 @@ struct Filter1995 {
     ZVEResult process(const Band& band) const {
         Sampler sampler;
         ZVE_TRY(sampler.stretch(band.ctx.resources[0], band));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(kGreenBlacks);
             const Texels fog = sampler.under(run);
             run.apply([&](Rgb pixel, int x) { return fogged(pixel, fog[x]); });
             applyMostOf(inks, run);
             run.apply(finish);
         });
+        return ZVE_OK;
     }
 };
 
@@ -76,7 +77,8 @@ ZVE_DEFINE_FILTER(Filter1995_RGB, layered::Filter1995)
 ZVEResult SelectiveColorFilter1995_RGB(EffectCtx* ctx, const MRect* rect, const PlaneRows* dst, const PlaneRows* src) {
     using namespace ozve;
     const auto withItsInks = [](const auto& work, const Band& band) {
-        return forEachPixel(band, [&](PixelRun& run) { layered::applyMostOf(work.inks, run); });
+        forEachRun(band, [&](PixelRun& run) { layered::applyMostOf(work.inks, run); });
+        return ZVE_OK;
     };
     if (ctx && ctx->effectId() == ZVE_EFFECT_SelectiveColor) {
         return withBand<adjustments::SelectiveColor>(kTrueColour, ctx, rect, dst, src, withItsInks);

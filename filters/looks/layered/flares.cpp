@@ -14,10 +14,11 @@ struct Flare {
         Sampler light;
         ZVE_TRY(light.stretch(band.ctx.resources[0], band, {.mirror = mirrorOf(band.ctx)}));
         const float opacity = opacityOf(band.ctx);
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             layTexture(run, light,
                        [=](int top, int base, int alpha) { return screenLayer(top, base, alpha, opacity); });
         });
+        return ZVE_OK;
     }
 };
 

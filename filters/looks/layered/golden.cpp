@@ -23,13 +23,14 @@ struct Golden {
     ZVEResult process(const Band& band) const {
         Sampler sheen;
         ZVE_TRY(sheen.stretch(band.ctx.resources[0], band));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(gold);
             run.apply([](Rgb pixel) { return scaleSaturation(pixel, -296); });
             layTexture(run, sheen, [](int top, int base, int alpha) {
                 return percentMixRounded(alphaLayer255(overlay128(top, base), base, alpha), base, 30);
             });
         });
+        return ZVE_OK;
     }
 };
 

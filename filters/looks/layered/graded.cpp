@@ -4,11 +4,12 @@ namespace ozve::layered {
 
 ZVEResult gradeByStrength(const Band& band, RunFunction grade) {
     const int strength = strengthOf(band.ctx);
-    return forEachPixel(band, [&](PixelRun& run) {
+    forEachRun(band, [&](PixelRun& run) {
         PixelRun graded = run;
         grade(graded);
         layRun(run, graded, [=](int top, int base) { return strengthMix(top, base, strength); });
     });
+    return ZVE_OK;
 }
 
 ChannelTables curvesOf(const uint8_t* red, const uint8_t* green, const uint8_t* blue, int entrySize) {

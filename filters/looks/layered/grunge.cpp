@@ -31,10 +31,11 @@ struct Grunge {
     ZVEResult process(const Band& band) const {
         Sampler stains;
         ZVE_TRY(stains.stretch(band.ctx.resources[0], band, {.rule = &AxisStretch::inFloats}));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(redsOnly);
             layTexture(run, stains, [this](int stain, int level, int) { return stained(stain, level); });
         });
+        return ZVE_OK;
     }
 };
 

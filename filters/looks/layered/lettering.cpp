@@ -66,11 +66,12 @@ struct Type01 {
     ZVEResult process(const Band& band) const {
         Lettering lettering;
         ZVE_TRY(lettering.place(band));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(kLightFilm);
             run.apply([](Rgb level) { return (level * 3 + grey(103)) >> 2; });
             lettering.lay(run, 85, VividInk{51}, kAdd);
         });
+        return ZVE_OK;
     }
 };
 
@@ -88,11 +89,12 @@ struct Type02 {
         Sampler toning;
         ZVE_TRY(lettering.place(band));
         ZVE_TRY(toning.stretch(band.ctx.resources[0], band, {.overRectangle = true}));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(print);
             layTexture(run, toning, [](int top, int base, int) { return overlay255(top, base); });
             lettering.lay(run, 100, VividInk{102}, [](int top, int base) { return screen255(top, base); });
         });
+        return ZVE_OK;
     }
 };
 
@@ -112,7 +114,7 @@ struct Type04 {
         Sampler shade;
         ZVE_TRY(lettering.place(band));
         ZVE_TRY(shade.stretch(band.ctx.resources[0], band, {.overRectangle = true}));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             PixelRun tinted = run;
             tinted.apply(night);
             layRun(run, tinted, [](int top, int base) { return (top >> 1) + (base >> 1); });
@@ -121,6 +123,7 @@ struct Type04 {
             lettering.lay(
                 run, 100, [](PixelRun&) {}, kAdd);
         });
+        return ZVE_OK;
     }
 };
 

@@ -26,11 +26,12 @@ struct PaintStrokes {
     ZVEResult process(const Band& band) const {
         Sampler strokes;
         ZVE_TRY(strokes.stretch(band.ctx.resources[0], band));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(kUsualGrey);
             multiplyIn(run, strokes, band.ctx.filterParams.intensity);
             run.apply(lift);
         });
+        return ZVE_OK;
     }
 };
 
@@ -54,10 +55,11 @@ struct Wood_85 {
             texture, band.rect, [&](int x) { return axes.across.exact(x); },
             [&](int y) { return offsetInFloats(axes.down, y); }));
         const int percent = toInt(band.ctx.filterParams.intensity * kGrainShare);
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             multiplyIn(run, boards, percent);
             run.apply(finish);
         });
+        return ZVE_OK;
     }
 };
 

@@ -50,7 +50,7 @@ struct A04 {
     ZVEResult process(const Band& band) const {
         Sampler glow;
         ZVE_TRY(glow.stretch(band.ctx.resources[0], band, {.overRectangle = true}));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(cool);
             layTexture(run, glow, [](int top, int base, int alpha) {
                 return alphaLayer255(overlay255(top, base), base, over100(70 * alpha));
@@ -61,6 +61,7 @@ struct A04 {
             run.apply(finish);
             run.apply([](Rgb pixel) { return scaleSaturation(pixel, -51); });
         });
+        return ZVE_OK;
     }
 };
 

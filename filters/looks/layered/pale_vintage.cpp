@@ -38,7 +38,7 @@ struct Vintage_30_F {
     ZVEResult process(const Band& band) const {
         Sampler ageing;
         ZVE_TRY(ageing.stretch(band.ctx.resources[0], band));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(inks);
             run.apply(kBleed);
             layTexture(run, ageing, [](int top, int base, int alpha) {
@@ -48,6 +48,7 @@ struct Vintage_30_F {
             desaturate(run, 20);
             run.apply(ExactHueTurn{kTurn});
         });
+        return ZVE_OK;
     }
 };
 

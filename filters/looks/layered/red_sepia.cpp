@@ -44,13 +44,14 @@ struct SepiaRed {
     ZVEResult process(const Band& band) const {
         Sampler glow;
         ZVE_TRY(glow.stretch(band.ctx.resources[0], band));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(sepia);
             layTexture(run, glow, [](int top, int base, int alpha) {
                 return halfMixRounded(alphaLayer255(screen255(top, base), base, alpha), base);
             });
             run.apply(finish);
         });
+        return ZVE_OK;
     }
 };
 

@@ -26,12 +26,13 @@ struct MultiExposure02 {
     ZVEResult process(const Band& band) const {
         SecondPicture picture;
         ZVE_TRY(picture.open(band));
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             PixelRun second = picture.under(run);
             second.apply(night);
             run.apply(contrast);
             layRun(run, second, [](int top, int base) { return exposed(top, base); });
         });
+        return ZVE_OK;
     }
 };
 

@@ -86,7 +86,7 @@ struct Geometric75 {
         }
 
         const auto screen = [](int top, int base) { return screen256(top, base); };
-        return forEachPixel({band.ctx, band.rect, band.dst, {{slippedRows.data()}}}, [&](PixelRun& run) {
+        forEachRun({band.ctx, band.rect, band.dst, {{slippedRows.data()}}}, [&](PixelRun& run) {
             strips.slipEdge(band, run);
             strips.overlap(band, run);
             run.apply(print);
@@ -94,6 +94,7 @@ struct Geometric75 {
             lay(run, panes, [](int top, int base) { return std::max(top, base); });
             lay(run, lines, screen);
         });
+        return ZVE_OK;
     }
 };
 

@@ -44,12 +44,13 @@ struct MultilyExposure03 {
         const Shift second{toInt(first.across + secondStep), 2 * first.down};
         const Shift third{toInt(second.across + secondStep * 1.1), 3 * first.down};
         const float opacity = opacityOf(band.ctx);
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(print);
             multiplyEcho(band, run, first, ink, opacity * 0.8f);
             multiplyEcho(band, run, second, ink, opacity * 0.4f);
             multiplyEcho(band, run, third, ink, opacity * 0.2f);
         });
+        return ZVE_OK;
     }
 };
 
@@ -65,10 +66,11 @@ struct MultilyExposure04 {
 
     ZVEResult process(const Band& band) const {
         const Shift shift = firstShift(band.ctx);
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(print);
             multiplyEcho(band, run, shift, ink, opacityOf(band.ctx));
         });
+        return ZVE_OK;
     }
 };
 

@@ -22,13 +22,14 @@ struct LomoGraphy56 {
         Sampler corners;
         ZVE_TRY(corners.stretch(band.ctx.resources[0], band, {.rule = &AxisStretch::inWholeSteps}));
         const float opacity = opacityOf(band.ctx);
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             PixelRun look = run;
             look.apply(inks);
             layTexture(look, corners, [](int top, int base, int alpha) { return overlayLayer(top, base, alpha, 1); });
             look.apply(contrast);
             layRun(run, look, [=](int top, int base) { return normalLayer(top, base, 255, opacity); });
         });
+        return ZVE_OK;
     }
 };
 

@@ -42,7 +42,7 @@ struct ColorEffect {
         Sampler lights;
         ZVE_TRY(coverFromBottom(lights, band.ctx.resources[0], band));
         const float opacity = opacityOf(band.ctx);
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(inks);
             run.apply(lift);
             PixelRun tinted = run;
@@ -51,6 +51,7 @@ struct ColorEffect {
             layTexture(run, lights,
                        [=](int top, int base, int alpha) { return screenLayer(top, base, alpha, opacity); });
         });
+        return ZVE_OK;
     }
 };
 

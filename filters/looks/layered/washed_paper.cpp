@@ -31,12 +31,13 @@ struct WaterColor {
             [&](int y) { return paperAxes.down.exact(y); }));
 
         const float opacity = opacityOf(ctx);
-        return forEachPixel(band, [&](PixelRun& run) {
+        forEachRun(band, [&](PixelRun& run) {
             run.apply(kUsualGrey);
             layTexture(run, wash, [=](int top, int base, int) { return screenLayer(top, base, 255, opacity); });
             run.apply(deepen);
             layTexture(run, paper, [](int top, int base, int) { return multiply256(top, base); });
         });
+        return ZVE_OK;
     }
 };
 
