@@ -19,6 +19,7 @@ public:
         sharpRadius_ = clampTo(band.ctx.filterParams.size, 0, 100) * farthest / 100;
         length_ = clampTo(band.ctx.filterParams.level, 0, 100) * std::min(farthest, kMaxLength) / 100;
         step_ = clampTo(length_ / 30, 1, kMaxStep);
+        rowPitch_ = evenPitchOf(band.src.plane[0], band.ctx.srcHeight);
         for (int beyondFirst = 0; beyondFirst < kMaxLength; ++beyondFirst) {
             samplesOver_[beyondFirst] = uint8_t(beyondFirst / step_ + 1);
         }
@@ -36,9 +37,31 @@ private:
     static constexpr int kMaxLength = 240, kMaxStep = 4, kFadeWidth = 150, kStretch = 64;
     // At most 59 samples with a step of 1, 45 of 2, 40 of 3 and 60 of 4.
     static constexpr int kMaxSamples = 60;
+    static constexpr intptr_t kMaxEvenPitch = 1 << 22;
+
+    // The first four bytes of a pixel, and their sums over a streak in 16 bits, which hold 60 x 255.
+    using Bytes [[gnu::vector_size(16)]] = uint8_t;
+    using Sums [[gnu::vector_size(16)]] = uint16_t;
+
+    static Sums widened(const uint8_t* pixel) {
+        Bytes bytes{};
+        std::memcpy(&bytes, pixel, 4);
+        return Sums(__builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16));
+    }
 
     // 2^20 / n, rounded.
     static constexpr auto kReciprocals = tableOf<int>([](int n) { return n == 0 ? 0 : ((2 << 20) / n + 1) / 2; });
+
+    // So that an offset of kMaxLength rows fits 31 bits.
+    static int evenPitchOf(uint8_t* const* rows, int height) {
+        const auto start = [&](int y) { return intptr_t(rows[y]); };
+        const intptr_t pitch = height > 1 ? start(1) - start(0) : 0;
+        if (pitch == 0 || std::abs(pitch) > kMaxEvenPitch) return 0;
+        for (int y = 2; y < height; ++y) {
+            if (start(y) - start(y - 1) != pitch) return 0;
+        }
+        return int(pitch);
+    }
 
     static int distanceOf(int across, int down) { return toInt(std::sqrt(double(across * across + down * down))); }
     static Rgb meanOf(Rgb sum, int count) { return (sum * kReciprocals[count] + grey(1 << 19)) >> 20; }
@@ -122,8 +145,12 @@ private:
         // A sample lies less than reach + 2 pixels from the pixel, so from far enough none can fall into the disc.
         const int nearest = sharpRadius_ + reach + 3;
         const Streak streak{x, y, way, rowReach, columnReach, first, first <= reach ? samplesOver_[reach - first] : 0};
-        return squaredDistanceOf(x, y) < nearest * nearest ? meanAlong<kSize, kUpper, kRight, true>(streak)
-                                                           : meanAlong<kSize, kUpper, kRight, false>(streak);
+        if (squaredDistanceOf(x, y) < nearest * nearest) return meanAlong<kSize, kUpper, kRight, kNearDisc>(streak);
+        // Samples lie between the pixel's column and the centre's, so only in the last column may a fourth byte that
+        // is read with the first three lie outside the row.
+        const bool fourBytesFit = kSize == 4 || x < band_.ctx.srcWidth - 1;
+        return rowPitch_ && fourBytesFit ? meanAlong<kSize, kUpper, kRight, kByOffset>(streak)
+                                         : meanAlong<kSize, kUpper, kRight, kByRow>(streak);
     }
 
     struct Streak {
@@ -132,46 +159,68 @@ private:
         int rowReach, columnReach, first, samples;
     };
 
+    // How a streak finds its samples: by row and column, checking each against the disc or not; or, where the rows
+    // are evenly spaced, by its offset from the pixel, reading four bytes at once.
+    enum Reading { kNearDisc, kByRow, kByOffset };
+
     // Sample d lies at d x weight / 256 along each axis, but no farther than the axis's reach. The places are worked
     // out first, in a loop that the compiler can vectorise, and then read.
-    template <int kSize, bool kUpper, bool kRight, bool kMayMeetDisc>
+    template <int kSize, bool kUpper, bool kRight, Reading kReading>
     Rgb meanAlong(const Streak& streak) const {
         // Upward offsets, and leftward ones in the lower right quarter, are rounded away from the pixel; the others
         // towards it.
         constexpr int kRowSign = kUpper ? 1 : -1, kColumnSign = kUpper || !kRight ? 1 : -1;
         constexpr int kColumnFlip = kUpper && kRight ? -1 : 1;
         const auto [x, y, way, rowReach, columnReach, first, samples] = streak;
-
-        int rows[kMaxSamples], columns[kMaxSamples];
-        for (int i = 0; i < samples; ++i) {
-            const int d = first + i * step_;
-            rows[i] = y + ((kRowSign * way.rowWeight * std::min(d, rowReach)) >> 8);
-            columns[i] = x + kColumnFlip * ((kColumnSign * way.columnWeight * std::min(d, columnReach)) >> 8);
-        }
+        const auto down = [&](int i) {
+            return (kRowSign * way.rowWeight * std::min(first + i * step_, rowReach)) >> 8;
+        };
+        const auto across = [&](int i) {
+            return kColumnFlip * ((kColumnSign * way.columnWeight * std::min(first + i * step_, columnReach)) >> 8);
+        };
 
         Rgb sum = sourceAt<kSize>(x, y);
         int count = 1;
-        for (int i = 0; i < samples; ++i) {
-            if (kMayMeetDisc && isSharp(columns[i], rows[i])) break;
-            sum = sum + sourceAt<kSize>(columns[i], rows[i]);
-            ++count;
+        if constexpr (kReading == kByOffset) {
+            int offsets[kMaxSamples];
+            for (int i = 0; i < samples; ++i) {
+                offsets[i] = down(i) * rowPitch_ + across(i) * kSize;
+            }
+            const uint8_t* pixel = band_.srcRow(y) + x * kSize;
+            Sums sums{};
+            for (int i = 0; i < samples; ++i) {
+                sums += widened(pixel + offsets[i]);
+            }
+            sum = sum + Rgb{sums[0], sums[1], sums[2]};
+            count += samples;
+        } else {
+            int rows[kMaxSamples], columns[kMaxSamples];
+            for (int i = 0; i < samples; ++i) {
+                rows[i] = y + down(i);
+                columns[i] = x + across(i);
+            }
+            for (int i = 0; i < samples; ++i) {
+                if (kReading == kNearDisc && isSharp(columns[i], rows[i])) break;
+                sum = sum + sourceAt<kSize>(columns[i], rows[i]);
+                ++count;
+            }
         }
         return meanOf(sum, count);
     }
 
     template <int kSize>
     Rgb fadedIn(Rgb blurred, int x, int y) const {
-        // The distance is the whole part of a square root, so this is the same test as the one below, without the root.
-        const int ringEdge = sharpRadius_ + kFadeWidth + 1;
-        if (squaredDistanceOf(x, y) >= ringEdge * ringEdge) return blurred;
+        // Outside the ring the blur stands alone. A distance is the whole part of a root, so squares can tell.
+        const int outside = sharpRadius_ + kFadeWidth + 1;
+        if (squaredDistanceOf(x, y) >= outside * outside) return blurred;
         const int beyond = distanceOf(x - centreX_, y - centreY_) - sharpRadius_;
-        if (beyond > kFadeWidth) return blurred;
         return clampBytes(meanOf(sourceAt<kSize>(x, y) * (kFadeWidth - beyond) + blurred * beyond, kFadeWidth));
     }
 
     const Band& band_;
     int centreX_, centreY_;
     int sharpRadius_, length_, step_;
+    int rowPitch_;  // from one source row to the next, where every step is the same and small enough; else 0
     std::array<uint8_t, kMaxLength> samplesOver_;  // how many fit between the first sample and one so much farther
 };
 
