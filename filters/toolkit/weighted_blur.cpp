@@ -69,25 +69,34 @@ void BlurKernel::weighIn32Bits(const Taps& taps, int count, uint8_t* means) cons
     std::transform(sums, sums + count, means, [total = Divisor(total_)](int sum) { return total.divide(sum); });
 }
 
+// Two blocks at a time, so that each tap's weight and share are loaded once for both.
 void BlurKernel::weighIn16Bits(const Taps& taps, int count, uint8_t* means) const {
     const int reach = reach_;
     const auto total = uint16_t(total_), doubt = uint16_t(shortfall());
-    for (int done = 0; done < count; done += kBlock) {
-        const int i = std::min(done, count - kBlock);  // the last block may overlap the one before
-        NarrowMean even, odd;
-        const auto add = [&](int tap, UnsignedLanes evens, UnsignedLanes odds, int toMean) {
+    for (int done = 0; done < count; done += 2 * kBlock) {
+        // The last blocks may overlap the ones before, or each other.
+        const int starts[2] = {std::min(done, count - kBlock), std::min(done + kBlock, count - kBlock)};
+        NarrowMean even[2], odd[2];
+        const auto add = [&](int tap, int block, UnsignedLanes evens, UnsignedLanes odds, int toMean) {
             const auto weight = std::bit_cast<UnsignedLanes>(narrowTaps_[tap].weight);
             const auto share = std::bit_cast<UnsignedLanes>(narrowTaps_[tap].share);
-            even.add(evens, evens << toMean, weight, share);
-            odd.add(odds, odds << toMean, weight, share);
+            even[block].add(evens, evens << toMean, weight, share);
+            odd[block].add(odds, odds << toMean, weight, share);
         };
-        add(reach, evenBytes(taps[reach] + i), oddBytes(taps[reach] + i), 8);
-#pragma GCC unroll 2
-        for (int tap = 0; tap < reach; ++tap) {
-            const uint8_t *before = taps[tap] + i, *behind = taps[2 * reach - tap] + i;
-            add(tap, evenBytes(before) + evenBytes(behind), oddBytes(before) + oddBytes(behind), 7);
+        for (int block = 0; block < 2; ++block) {
+            const uint8_t* middle = taps[reach] + starts[block];
+            add(reach, block, evenBytes(middle), oddBytes(middle), 8);
         }
-        storeUnaligned(means + i, even.levels(total, doubt) | odd.levels(total, doubt) << 8);
+        for (int tap = 0; tap < reach; ++tap) {
+            for (int block = 0; block < 2; ++block) {
+                const uint8_t *before = taps[tap] + starts[block], *behind = taps[2 * reach - tap] + starts[block];
+                add(tap, block, evenBytes(before) + evenBytes(behind), oddBytes(before) + oddBytes(behind), 7);
+            }
+        }
+        for (int block = 0; block < 2; ++block) {
+            storeUnaligned(means + starts[block], even[block].levels(total, doubt) | odd[block].levels(total, doubt)
+                                                                                         << 8);
+        }
     }
 }
 
