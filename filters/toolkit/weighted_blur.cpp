@@ -116,7 +116,10 @@ ZVEResult BlurredRows::start(const MRect& rect, const MRect& bounds) {
     nextRow_ = source_.top;
 
     const int rows = heightOf(source_);
-    ZVE_TRY(sharp_.allocate(rect.left - reach, widthOf(rect) + 2 * reach, std::min(reach + 1, rows), channels_));
+    ZVE_TRY(padded_.allocate(widthOf(rect) + 2 * reach, channels_));
+    if (keep_ == kSharpToo) {
+        ZVE_TRY(sharp_.allocate(source_.left, widthOf(source_), std::min(reach + 1, rows), channels_));
+    }
     return blurredAcross_.allocate(rect.left, widthOf(rect), std::min(2 * reach + 1, rows), channels_);
 }
 
@@ -159,7 +162,8 @@ void BlurredRows::readRow(int y) {
     forEachRunOf({source_.left, y, source_.right, y + 1}, [&](PixelRun& run) {
         read_(run);
         for (int channel = 0; channel < channels_; ++channel) {
-            std::copy_n(run.channel[channel], run.count, sharp_.at(run.x, y, channel));
+            std::copy_n(run.channel[channel], run.count, paddedAt(run.x, channel));
+            if (keep_ == kSharpToo) std::copy_n(run.channel[channel], run.count, sharp_.at(run.x, y, channel));
         }
     });
     for (int channel = 0; channel < channels_; ++channel) {
@@ -169,8 +173,8 @@ void BlurredRows::readRow(int y) {
 
 void BlurredRows::blurAlongRow(int y, int channel) {
     const int reach = kernel_.reach(), width = widthOf(rect_);
-    uint8_t* padded = sharp_.at(rect_.left - reach, y, channel);
-    uint8_t* first = sharp_.at(source_.left, y, channel);
+    uint8_t* padded = paddedAt(rect_.left - reach, channel);
+    uint8_t* first = paddedAt(source_.left, channel);
     uint8_t* end = first + widthOf(source_);
     std::fill(padded, first, *first);
     std::fill(end, padded + width + 2 * reach, end[-1]);

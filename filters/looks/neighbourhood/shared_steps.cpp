@@ -6,12 +6,13 @@ namespace {
 
 // Blurs what `colour` makes of the source, and calls use(rows, place) for each run of the rectangle.
 template <class Use>
-ZVEResult forEachBlurredRun(const Band& band, RunFunction colour, const BlurKernel& kernel, int channels, Use use) {
+ZVEResult forEachBlurredRun(const Band& band, RunFunction colour, const BlurKernel& kernel, int channels,
+                            BlurredRows::Keep keep, Use use) {
     const auto read = [&](PixelRun& run) {
         readRun(band.ctx, band.src, run);
         colour(run);
     };
-    BlurredRows rows(kernel, read, channels);
+    BlurredRows rows(kernel, read, channels, keep);
     ZVE_TRY(rows.start(band.rect, band.ctx.bounds()));
     forEachRunOf(band.rect, [&](PixelRun& place) { use(rows, place); });
     return ZVE_OK;
@@ -21,17 +22,17 @@ ZVEResult forEachBlurredRun(const Band& band, RunFunction colour, const BlurKern
 
 ZVEResult colourThenBlur(const Band& band, RunFunction colour, const BlurKernel& kernel, Combine combine,
                          int channels) {
-    return forEachBlurredRun(band, colour, kernel, channels, [&](BlurredRows& rows, const PixelRun& place) {
+    const auto combined = [&](BlurredRows& rows, const PixelRun& place) {
         PixelRun run = rows.sharpUnder(place), blurred = rows.blurredUnder(place);
         combine(run, blurred);
         writeRun(band, run);
-    });
+    };
+    return forEachBlurredRun(band, colour, kernel, channels, BlurredRows::kSharpToo, combined);
 }
 
 ZVEResult blurOfColour(const Band& band, RunFunction colour, const BlurKernel& kernel, int channels) {
-    return forEachBlurredRun(band, colour, kernel, channels, [&](BlurredRows& rows, const PixelRun& place) {
-        writeRun(band, rows.blurredUnder(place));
-    });
+    const auto blurred = [&](BlurredRows& rows, const PixelRun& place) { writeRun(band, rows.blurredUnder(place)); };
+    return forEachBlurredRun(band, colour, kernel, channels, BlurredRows::kBlurOnly, blurred);
 }
 
 ZVEResult withBlur(const Band& band, const BlurKernel& kernel, Combine combine) {
