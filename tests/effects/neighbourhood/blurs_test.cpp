@@ -196,16 +196,19 @@ Picture plainMotionBlur(const Picture& source, int size, int level) {
     });
 }
 
-// Steps of 1, 3 and 4, the last with random starts, and a sharp disc that the streaks run into.
+// Steps of 1, 3 and 4, the last with random starts, and a sharp disc that the streaks run into. The last pixel of an
+// RGB24 picture lies against a guard page.
 TEST(MotionBlur, MatchesItsRuleReadPlainly) {
-    const Picture source = testPicture(MPF_BGRA32, 301, 211);
-    for (const auto& [size, level] : {std::pair{15, 40}, {0, 100}, {40, 100}, {60, 20}}) {
-        srand48(size + level);
-        const Picture expected = plainMotionBlur(source, size, level);
-        srand48(size + level);
-        const Picture result =
-            rendered(ZVE_EFFECT_MotionBlur, FilterParamBlock{.size = size, .intensity = 100, .level = level}, source);
-        EXPECT_TRUE(samePixels(result, expected)) << size << " " << level;
+    for (const MPixelFormat format : {MPF_RGB24, MPF_BGRA32}) {
+        const Picture source = testPicture(format, 301, 211);
+        for (const auto& [size, level] : {std::pair{15, 40}, {0, 100}, {40, 100}, {60, 20}}) {
+            srand48(size + level);
+            const Picture expected = plainMotionBlur(source, size, level);
+            srand48(size + level);
+            const Picture result = rendered(ZVE_EFFECT_MotionBlur,
+                                            FilterParamBlock{.size = size, .intensity = 100, .level = level}, source);
+            EXPECT_TRUE(samePixels(result, expected)) << format << " " << size << " " << level;
+        }
     }
 }
 
