@@ -163,10 +163,12 @@ void BlurredRows::readRow(int y) {
         read_(run);
         for (int channel = 0; channel < channels_; ++channel) {
             std::copy_n(run.channel[channel], run.count, paddedAt(run.x, channel));
-            if (keep_ == kSharpToo) std::copy_n(run.channel[channel], run.count, sharp_.at(run.x, y, channel));
         }
     });
     for (int channel = 0; channel < channels_; ++channel) {
+        if (keep_ == kSharpToo) {
+            std::memcpy(sharp_.at(source_.left, y, channel), paddedAt(source_.left, channel), widthOf(source_));
+        }
         blurAlongRow(y, channel);
     }
 }
