@@ -94,8 +94,8 @@ void BlurKernel::weighIn16Bits(const Taps& taps, int count, uint8_t* means) cons
             }
         }
         for (int block = 0; block < 2; ++block) {
-            storeUnaligned(means + starts[block], even[block].levels(total, doubt) | odd[block].levels(total, doubt)
-                                                                                         << 8);
+            const UnsignedLanes levels = even[block].levels(total, doubt) | odd[block].levels(total, doubt) << 8;
+            storeUnaligned(means + starts[block], levels);
         }
     }
 }
