@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 
 #include "filters/looks/neighbourhood/family.h"
 #include "filters/toolkit/look.h"
@@ -25,16 +26,18 @@ public:
         }
     }
 
-    void paint() const {
+    ZVEResult paint() {
+        ZVE_TRY(findDirections());
         if (band_.ctx.is(kAny24Bit)) {
             paintQuarters<3>();
         } else {
             paintQuarters<4>();
         }
+        return ZVE_OK;
     }
 
 private:
-    static constexpr int kMaxLength = 240, kMaxStep = 4, kFadeWidth = 150, kStretch = 64;
+    static constexpr int kMaxLength = 240, kMaxStep = 4, kFadeWidth = 150;
     // At most 59 samples with a step of 1, 45 of 2, 40 of 3 and 60 of 4.
     static constexpr int kMaxSamples = 60;
     static constexpr intptr_t kMaxEvenPitch = 1 << 22;
@@ -88,14 +91,43 @@ private:
 
     // The way from a pixel to the centre: how far a sample moves along each axis, in 256ths of its distance.
     struct Direction {
-        int rowWeight, columnWeight;
+        uint16_t rowWeight, columnWeight;
     };
 
-    Direction directionOf(int x, int y) const {
-        const int across = std::abs(x - centreX_), down = std::abs(y - centreY_);
+    static Direction directionOf(int across, int down) {
         if (across == 0) return {256, 0};
         const double slope = double(down) / across, secant = std::sqrt(1 + slope * slope);
-        return {toInt(256 * (slope / secant)), toInt(256 * (1 / secant))};
+        return {uint16_t(toInt(256 * (slope / secant))), uint16_t(toInt(256 * (1 / secant)))};
+    }
+
+    // The nearest and farthest of the rectangle's columns or rows from the centre's, between `first` and `end`.
+    static std::pair<int, int> spanFrom(int centre, int first, int end) {
+        const int farthest = std::max(std::abs(first - centre), std::abs(end - 1 - centre));
+        if (first <= centre && centre < end) return {0, farthest};
+        return {std::min(std::abs(first - centre), std::abs(end - 1 - centre)), farthest};
+    }
+
+    // Pixels that lie as far across and down from the centre share a direction, so the four quarters work each out
+    // once, in a loop of its own that can run without waiting for the streaks.
+    ZVEResult findDirections() {
+        const MRect rect = band_.rect;
+        int farthestAcross, farthestDown;
+        std::tie(nearestAcross_, farthestAcross) = spanFrom(centreX_, rect.left, rect.right);
+        std::tie(nearestDown_, farthestDown) = spanFrom(centreY_, rect.top, rect.bottom);
+        directionsAcross_ = farthestAcross - nearestAcross_ + 1;
+        ZVE_TRY(directions_.allocate(directionsAcross_, farthestDown - nearestDown_ + 1));
+        for (int down = nearestDown_; down <= farthestDown; ++down) {
+            Direction* row = &directions_[size_t(down - nearestDown_) * directionsAcross_];
+            for (int across = nearestAcross_; across <= farthestAcross; ++across) {
+                row[across - nearestAcross_] = directionOf(across, down);
+            }
+        }
+        return ZVE_OK;
+    }
+
+    Direction directionAt(int x, int y) const {
+        const int across = std::abs(x - centreX_) - nearestAcross_, down = std::abs(y - centreY_) - nearestDown_;
+        return directions_[size_t(down) * directionsAcross_ + across];
     }
 
     template <int kSize, bool kUpper, bool kRight>
@@ -108,24 +140,16 @@ private:
         for (int y = firstRow; y >= rect.top && y < rect.bottom; y += kUpper ? -1 : 1) {
             const uint8_t* in = band_.srcRow(y);
             uint8_t* out = band_.dstRow(y);
-            // The square roots of a stretch of the row are taken before its streaks, so that these need not wait.
-            for (int done = 0; done < columns; done += kStretch) {
-                Direction directions[kStretch];
-                const int count = std::min(kStretch, columns - done);
-                for (int i = 0; i < count; ++i) {
-                    directions[i] = directionOf(firstColumn + kTowardsCentre * (done + i), y);
-                }
-                for (int i = 0; i < count; ++i) {
-                    const int x = firstColumn + kTowardsCentre * (done + i);
-                    const Rgb result = isSharp(x, y)
-                                           ? sourceAt<kSize>(x, y)
-                                           : fadedIn<kSize>(streak<kSize, kUpper, kRight>(x, y, directions[i]), x, y);
-                    uint8_t* pixel = out + x * kSize;
-                    pixel[0] = uint8_t(result.r);
-                    pixel[1] = uint8_t(result.g);
-                    pixel[2] = uint8_t(result.b);
-                    if (kSize == 4) pixel[3] = in[x * kSize + 3];
-                }
+            for (int i = 0; i < columns; ++i) {
+                const int x = firstColumn + kTowardsCentre * i;
+                const Rgb result = isSharp(x, y)
+                                       ? sourceAt<kSize>(x, y)
+                                       : fadedIn<kSize>(streak<kSize, kUpper, kRight>(x, y, directionAt(x, y)), x, y);
+                uint8_t* pixel = out + x * kSize;
+                pixel[0] = uint8_t(result.r);
+                pixel[1] = uint8_t(result.g);
+                pixel[2] = uint8_t(result.b);
+                if (kSize == 4) pixel[3] = in[x * kSize + 3];
             }
         }
     }
@@ -222,6 +246,8 @@ private:
     int sharpRadius_, length_, step_;
     int rowPitch_;  // from one source row to the next, where every step is the same and small enough; else 0
     std::array<uint8_t, kMaxLength> samplesOver_;  // how many fit between the first sample and one so much farther
+    Buffer<Direction> directions_;                 // by distance down from the centre, then across
+    int nearestAcross_ = 0, nearestDown_ = 0, directionsAcross_ = 0;
 };
 
 // Streaks towards a sharp centre, as if the lens had zoomed during the exposure.
@@ -233,10 +259,7 @@ struct MotionBlur {
         return ZVE_OK;
     }
 
-    ZVEResult process(const Band& band) const {
-        Zoom(band).paint();
-        return ZVE_OK;
-    }
+    ZVEResult process(const Band& band) const { return Zoom(band).paint(); }
 };
 
 }  // namespace
