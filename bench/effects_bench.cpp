@@ -1,6 +1,9 @@
 // Every preset, as effect/FAMILY/NAME on its first format, and on NV21 too if it takes that; and some of them at three
 // sizes, as size/NAME/MEGAPIXELS.
 #include <algorithm>
+#include <string>
+
+#include <ozve/effects/neighbourhood.h>
 
 #include "bench/pass.h"
 #include "presets/effect_instance.h"
@@ -50,6 +53,19 @@ void addSizes(const char* name) {
     }
     for (const char* name : {"NegativeLut", "Blur", "WarmLomo", "Flare07", "A10", "ShardsBW", "GaussBlur"})
         addSizes(name);
+    // How the cost grows: with the taps of a weighted blur, and not at all with the radius of a box.
+    const auto addSpread = [](std::string name, EffectId id, auto params) {
+        add("effect/neighbourhood/" + name, [id, params](benchmark::State& state) {
+            timeEffect(state, scene(MPF_RGB24), [&](const Picture& like) { return EffectInstance(id, params, like); });
+        });
+    };
+    for (const uint32_t radius : {1, 5, 10, 20, 40}) {
+        addSpread("GaussBlur/taps:" + std::to_string(2 * radius + 1), ZVE_EFFECT_GaussBlur, GaussBlurParams{radius});
+    }
+    for (const int radius : {2, 10, 40, 100}) {
+        addSpread("Definition/radius:" + std::to_string(radius), ZVE_EFFECT_Definition,
+                  DefinitionParams{radius, 60, 50});
+    }
     add("chain/ThreeTables", [](benchmark::State& state) {
         timeEffect(state, scene(MPF_RGB24), [](const Picture& like) {
             return EffectInstance({{ZVE_EFFECT_WarmTintLut}, {ZVE_EFFECT_SolarizeLut}, {ZVE_EFFECT_NegativeLut}}, like);

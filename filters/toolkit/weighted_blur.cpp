@@ -69,25 +69,34 @@ void BlurKernel::weighIn32Bits(const Taps& taps, int count, uint8_t* means) cons
     std::transform(sums, sums + count, means, [total = Divisor(total_)](int sum) { return total.divide(sum); });
 }
 
+// Two blocks at a time, so that each tap's weight and share are loaded once for both.
 void BlurKernel::weighIn16Bits(const Taps& taps, int count, uint8_t* means) const {
     const int reach = reach_;
     const auto total = uint16_t(total_), doubt = uint16_t(shortfall());
-    for (int done = 0; done < count; done += kBlock) {
-        const int i = std::min(done, count - kBlock);  // the last block may overlap the one before
-        NarrowMean even, odd;
-        const auto add = [&](int tap, UnsignedLanes evens, UnsignedLanes odds, int toMean) {
+    for (int done = 0; done < count; done += 2 * kBlock) {
+        // The last blocks may overlap the ones before, or each other.
+        const int starts[2] = {std::min(done, count - kBlock), std::min(done + kBlock, count - kBlock)};
+        NarrowMean even[2], odd[2];
+        const auto add = [&](int tap, int block, UnsignedLanes evens, UnsignedLanes odds, int toMean) {
             const auto weight = std::bit_cast<UnsignedLanes>(narrowTaps_[tap].weight);
             const auto share = std::bit_cast<UnsignedLanes>(narrowTaps_[tap].share);
-            even.add(evens, evens << toMean, weight, share);
-            odd.add(odds, odds << toMean, weight, share);
+            even[block].add(evens, evens << toMean, weight, share);
+            odd[block].add(odds, odds << toMean, weight, share);
         };
-        add(reach, evenBytes(taps[reach] + i), oddBytes(taps[reach] + i), 8);
-#pragma GCC unroll 2
-        for (int tap = 0; tap < reach; ++tap) {
-            const uint8_t *before = taps[tap] + i, *behind = taps[2 * reach - tap] + i;
-            add(tap, evenBytes(before) + evenBytes(behind), oddBytes(before) + oddBytes(behind), 7);
+        for (int block = 0; block < 2; ++block) {
+            const uint8_t* middle = taps[reach] + starts[block];
+            add(reach, block, evenBytes(middle), oddBytes(middle), 8);
         }
-        storeUnaligned(means + i, even.levels(total, doubt) | odd.levels(total, doubt) << 8);
+        for (int tap = 0; tap < reach; ++tap) {
+            for (int block = 0; block < 2; ++block) {
+                const uint8_t *before = taps[tap] + starts[block], *behind = taps[2 * reach - tap] + starts[block];
+                add(tap, block, evenBytes(before) + evenBytes(behind), oddBytes(before) + oddBytes(behind), 7);
+            }
+        }
+        for (int block = 0; block < 2; ++block) {
+            const UnsignedLanes levels = even[block].levels(total, doubt) | odd[block].levels(total, doubt) << 8;
+            storeUnaligned(means + starts[block], levels);
+        }
     }
 }
 
@@ -107,7 +116,10 @@ ZVEResult BlurredRows::start(const MRect& rect, const MRect& bounds) {
     nextRow_ = source_.top;
 
     const int rows = heightOf(source_);
-    ZVE_TRY(sharp_.allocate(rect.left - reach, widthOf(rect) + 2 * reach, std::min(reach + 1, rows), channels_));
+    ZVE_TRY(padded_.allocate(widthOf(rect) + 2 * reach, channels_));
+    if (keep_ == kSharpToo) {
+        ZVE_TRY(sharp_.allocate(source_.left, widthOf(source_), std::min(reach + 1, rows), channels_));
+    }
     return blurredAcross_.allocate(rect.left, widthOf(rect), std::min(2 * reach + 1, rows), channels_);
 }
 
@@ -150,18 +162,21 @@ void BlurredRows::readRow(int y) {
     forEachRunOf({source_.left, y, source_.right, y + 1}, [&](PixelRun& run) {
         read_(run);
         for (int channel = 0; channel < channels_; ++channel) {
-            std::copy_n(run.channel[channel], run.count, sharp_.at(run.x, y, channel));
+            std::copy_n(run.channel[channel], run.count, paddedAt(run.x, channel));
         }
     });
     for (int channel = 0; channel < channels_; ++channel) {
+        if (keep_ == kSharpToo) {
+            std::memcpy(sharp_.at(source_.left, y, channel), paddedAt(source_.left, channel), widthOf(source_));
+        }
         blurAlongRow(y, channel);
     }
 }
 
 void BlurredRows::blurAlongRow(int y, int channel) {
     const int reach = kernel_.reach(), width = widthOf(rect_);
-    uint8_t* padded = sharp_.at(rect_.left - reach, y, channel);
-    uint8_t* first = sharp_.at(source_.left, y, channel);
+    uint8_t* padded = paddedAt(rect_.left - reach, channel);
+    uint8_t* first = paddedAt(source_.left, channel);
     uint8_t* end = first + widthOf(source_);
     std::fill(padded, first, *first);
     std::fill(end, padded + width + 2 * reach, end[-1]);

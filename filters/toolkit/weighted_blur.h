@@ -54,10 +54,13 @@ private:
 
 class BlurredRows {
 public:
+    // Whether sharpUnder() will be asked for. Without it, only the rows of the blur are kept.
+    enum Keep { kBlurOnly, kSharpToo };
+
     // `read` fills the runs of the picture that is to be blurred. It is given each pixel once, in the frames' order,
     // and must outlive this object. With one channel, the first of a run stands for all three.
-    BlurredRows(const BlurKernel& kernel, RunFunction read, int channels = 3)
-        : kernel_(kernel), read_(read), channels_(channels) {}
+    BlurredRows(const BlurKernel& kernel, RunFunction read, int channels = 3, Keep keep = kSharpToo)
+        : kernel_(kernel), read_(read), channels_(channels), keep_(keep) {}
 
     // Prepares to blur `rect`, in a picture whose edges are `bounds`. Beyond them the edge is repeated.
     ZVEResult start(const MRect& rect, const MRect& bounds);
@@ -87,11 +90,19 @@ private:
     void readRow(int y);
     void blurAlongRow(int y, int channel);
 
+    // The row being read, a channel to a line, with its edges repeated as far as the kernel reaches beyond them.
+    uint8_t* paddedAt(int x, int channel) {
+        const int reach = kernel_.reach(), width = widthOf(rect_) + 2 * reach;
+        return &padded_[channel * width + x - (rect_.left - reach)];
+    }
+
     const BlurKernel& kernel_;
     RunFunction read_;
     int channels_;
+    Keep keep_;
     MRect rect_{}, source_{};
     int nextRow_ = 0;
+    Buffer<uint8_t> padded_;
     Ring sharp_, blurredAcross_;
 };
 

@@ -20,7 +20,10 @@ struct GaussBlur {
         return ZVE_OK;
     }
 
-    ZVEResult process(const Band& band) const { return withBlur(band, kernel, kKeepBlur); }
+    ZVEResult process(const Band& band) const {
+        return blurOfColour(
+            band, [](PixelRun&) {}, kernel);
+    }
 };
 
 // The unsharp mask: every channel is pushed away from its blur, where the two differ enough.

@@ -109,7 +109,7 @@ struct BlackWhiteNoise {
             });
             greyThrough(run, tone);
         };
-        return colourThenBlur(band, colour, kernel, kKeepBlur, 1);
+        return blurOfColour(band, colour, kernel, 1);
     }
 };
 

@@ -67,7 +67,7 @@ struct PaintingOil {
         const MRect area{rect.left, std::max(rect.top - 1, 0), rect.right,
                          std::min(rect.bottom + 1, band.ctx.srcHeight)};
         Outlines outlines;
-        BlurredRows smoothed(kernel, outlines, 1);
+        BlurredRows smoothed(kernel, outlines, 1, BlurredRows::kBlurOnly);
         ZVE_TRY(outlines.find(band, area));
         ZVE_TRY(smoothed.start(rect, area));
         forEachRun(band, [&](PixelRun& run) {

@@ -2,20 +2,37 @@
 
 namespace ozve::neighbourhood {
 
-ZVEResult colourThenBlur(const Band& band, RunFunction colour, const BlurKernel& kernel, Combine combine,
-                         int channels) {
+namespace {
+
+// Blurs what `colour` makes of the source, and calls use(rows, place) for each run of the rectangle.
+template <class Use>
+ZVEResult forEachBlurredRun(const Band& band, RunFunction colour, const BlurKernel& kernel, int channels,
+                            BlurredRows::Keep keep, Use use) {
     const auto read = [&](PixelRun& run) {
         readRun(band.ctx, band.src, run);
         colour(run);
     };
-    BlurredRows rows(kernel, read, channels);
+    BlurredRows rows(kernel, read, channels, keep);
     ZVE_TRY(rows.start(band.rect, band.ctx.bounds()));
-    forEachRunOf(band.rect, [&](PixelRun& place) {
+    forEachRunOf(band.rect, [&](PixelRun& place) { use(rows, place); });
+    return ZVE_OK;
+}
+
+}  // namespace
+
+ZVEResult colourThenBlur(const Band& band, RunFunction colour, const BlurKernel& kernel, Combine combine,
+                         int channels) {
+    const auto combined = [&](BlurredRows& rows, const PixelRun& place) {
         PixelRun run = rows.sharpUnder(place), blurred = rows.blurredUnder(place);
         combine(run, blurred);
         writeRun(band, run);
-    });
-    return ZVE_OK;
+    };
+    return forEachBlurredRun(band, colour, kernel, channels, BlurredRows::kSharpToo, combined);
+}
+
+ZVEResult blurOfColour(const Band& band, RunFunction colour, const BlurKernel& kernel, int channels) {
+    const auto blurred = [&](BlurredRows& rows, const PixelRun& place) { writeRun(band, rows.blurredUnder(place)); };
+    return forEachBlurredRun(band, colour, kernel, channels, BlurredRows::kBlurOnly, blurred);
 }
 
 ZVEResult withBlur(const Band& band, const BlurKernel& kernel, Combine combine) {

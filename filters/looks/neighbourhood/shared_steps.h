@@ -25,8 +25,8 @@ ZVEResult colourThenBlur(const Band& band, RunFunction colour, const BlurKernel&
 // The same with the source as it is.
 ZVEResult withBlur(const Band& band, const BlurKernel& kernel, Combine combine);
 
-// The Combine that keeps nothing but the blur.
-inline constexpr auto kKeepBlur = [](PixelRun& run, PixelRun& blurred) { run = blurred; };
+// The same, writing nothing but the blur.
+ZVEResult blurOfColour(const Band& band, RunFunction colour, const BlurKernel& kernel, int channels = 3);
 
 // The source under its own slight blur in soft light: how the instant-film looks begin.
 class SoftFocus {

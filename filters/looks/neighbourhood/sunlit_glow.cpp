@@ -71,7 +71,7 @@ struct GirlSoftLight {
             readRun(band.ctx, band.src, run);
             run.apply([](Rgb pixel) { return grey(255 - luma151(pixel)); });
         };
-        BlurredRows shades(kernel, readShade, 1);
+        BlurredRows shades(kernel, readShade, 1, BlurredRows::kBlurOnly);
 
         const auto readColours = [&](PixelRun& run) {
             const PixelRun shade = shades.blurredUnder(run);

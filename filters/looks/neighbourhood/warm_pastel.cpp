@@ -37,7 +37,7 @@ struct GirlTimes {
             run.apply(curves);
             blend(run, softLight, mappedByLuma(run, tints));
         };
-        return colourThenBlur(band, colour, kernel, kKeepBlur);
+        return blurOfColour(band, colour, kernel);
     }
 };
 

@@ -136,6 +136,82 @@ TEST(Feather, SpreadsASpotEvenlyAndKeepsItsRecord) {
     EXPECT_EQ(EffectInstance({{ZVE_EFFECT_Feather, FeatherParams{5, nullptr}}}, mask).created(), ZVE_ERR_INVALID);
 }
 
+// The motion blur as its rule reads: a record of each pixel's way to the centre, then the streaks quarter by quarter,
+// then the ring that fades them in.
+Picture plainMotionBlur(const Picture& source, int size, int level) {
+    const int width = source.width(), height = source.height(), cx = (width + 1) / 2 - 1, cy = height / 2;
+    const int dxMax = std::max(width - 1 - cx, cx), dyMax = std::max(height - 1 - cy, cy);
+    const int farthest = int(std::sqrt(double(dxMax * dxMax + dyMax * dyMax)));
+    const int inner = size * farthest / 100, ringEdge = inner + 150;
+    const int length = level * std::min(farthest, 240) / 100, step = length < 60 ? 1 : std::min(length / 30, 4);
+
+    struct Record {
+        int rowWeight, columnWeight, distance;
+        bool inside;
+    };
+    const auto recordOf = [&](int x, int y) -> Record {
+        const int dx = std::abs(x - cx), dy = std::abs(y - cy);
+        if (dx == 0) return {256, 0, dy, dy <= inner};
+        if (dy == 0) return {0, 256, dx, dx <= inner};
+        const double t = double(dy) / dx;
+        Record record{int(256 * (t / std::sqrt(1 + t * t))), int(256 * (1 / std::sqrt(1 + t * t))), 0, false};
+        if (dx <= ringEdge && dy <= ringEdge) record.distance = int(std::sqrt(double(dx * dx + dy * dy)));
+        record.inside = record.distance != 0 && record.distance <= inner;
+        return record;
+    };
+    const auto meanOf = [](Rgb sum, int count) { return (sum * int(1048576.0 / count + 0.5) + grey(0x80000)) >> 20; };
+
+    Picture result = source;
+    const auto streaks = [&](bool upper, bool right) {
+        for (int y = upper ? cy : cy + 1; y >= 0 && y < height; y += upper ? -1 : 1) {
+            for (int x = right ? cx : cx - 1; x >= 0 && x < width; x += right ? 1 : -1) {
+                const Record record = recordOf(x, y);
+                if (record.inside) continue;
+                const int a = std::abs((upper ? std::min(y + length, cy) : std::max(y - length, cy + 1)) - y);
+                const int b = std::abs((right ? std::max(x - length, cx) : std::min(x + length, cx - 1)) - x);
+                const int reach = std::max(a, b), n = std::min(reach, 4);
+                Rgb sum = pixelAt(source, x, y);
+                int count = 1;
+                for (int d = step == 4 && n >= 2 ? 1 + int(lrand48() % n) : 1; d <= reach; d += step) {
+                    const int ro = std::min(d, a) * record.rowWeight, co = std::min(d, b) * record.columnWeight;
+                    const int row = y + ((upper ? ro : -ro) >> 8);
+                    const int column = upper && right ? x - (co >> 8) : x + ((right ? -co : co) >> 8);
+                    if (recordOf(column, row).inside) break;
+                    sum = sum + pixelAt(source, column, row);
+                    ++count;
+                }
+                const Rgb mean = meanOf(sum, count);
+                result.set(x, y, {mean.r, mean.g, mean.b});
+            }
+        }
+    };
+    streaks(true, true);
+    streaks(true, false);
+    streaks(false, false);
+    streaks(false, true);
+    return painted(result, [&](int x, int y) {
+        const int t = recordOf(x, y).distance - inner;
+        if (t <= 0 || t > 150) return pixelAt(result, x, y);
+        return clampBytes(meanOf(pixelAt(source, x, y) * (150 - t) + pixelAt(result, x, y) * t, 150));
+    });
+}
+
+// Steps of 1, 3 and 4, the last with random starts, and a sharp disc that the streaks run into. The last pixel of an
+// RGB24 picture lies against a guard page.
+TEST(MotionBlur, MatchesItsRuleReadPlainly) {
+    for (const MPixelFormat format : {MPF_RGB24, MPF_BGRA32}) {
+        const Picture source = testPicture(format, 301, 211);
+        for (const auto& [size, level] : {std::pair{15, 40}, {0, 100}, {40, 100}, {60, 20}}) {
+            srand48(size + level);
+            const Picture expected = plainMotionBlur(source, size, level);
+            srand48(size + level);
+            const Picture result = rendered(ZVE_EFFECT_MotionBlur,
+                                            FilterParamBlock{.size = size, .intensity = 100, .level = level}, source);
+            EXPECT_TRUE(samePixels(result, expected)) << format << " " << size << " " << level;
+        }
+    }
+}
+
 TEST(MotionBlur, StreaksTowardsTheCentre) {
     const Picture ramp = painted(blankPicture(MPF_RGB24, 501, 3), [](int x, int) { return grey(std::abs(x - 250)); });
     const auto with = [&](int size, int level) {
