@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -11,7 +12,8 @@ struct A11 {
 
     ChannelTables warmth, grade;
     Lut brighten;
-    PairTable screen, softLight;
+    PairTable screen;
+    TexelLayer haze, cast, shade;
     std::array<Sampler, 5> layers;
 
     ZVEResult prepare(EffectCtx& ctx) {
@@ -19,7 +21,9 @@ struct A11 {
         warmth = tabulateChannels([](Rgb pixel) { return perChannel(multiplyLayer, kCream, pixel, 255, 0.3f); });
         const Lut levels = powerCurve(1 / 1.47);
         brighten = tabulate([&](int level) { return normalLayer(levels[level], level, 255, 0.5f); });
-        softLight.fill(softLightFloat);
+        haze.build(screen256, 0.8f);
+        cast.build(softLightFloat, 0.8f);
+        shade.build(softLightFloat, 0.3f);
         grade = ChannelTables::all(spline({{0, 0}, {93, 81}, {181, 185}, {255, 255}}))
                     .then(BuildToneBalanceTable({-5, 9, 10}, {-10, 10, 25}, {5, -10, 30}, Balance::Relative));
 
@@ -52,11 +56,10 @@ struct A11 {
         blend(run, screen, layers[kTopLeftLeak].under(run));
         blend(run, screen, layers[kBottomRightLeak].under(run));
         run.apply(warmth);
-        const Texels haze = layers[kHaze].under(run);
-        run.apply([&](Rgb pixel, int x) { return perChannel(screenLayer, haze[x].rgb, pixel, haze[x].alpha, 0.8f); });
-        blendAtOpacity(run, softLight, layers[kCast].under(run), 0.8f);
+        haze.lay(run, layers[kHaze].under(run));
+        cast.lay(run, layers[kCast].under(run));
         run.apply(brighten);
-        blendAtOpacity(run, softLight, layers[kShade].under(run), 0.3f);
+        shade.lay(run, layers[kShade].under(run));
         run.apply(grade);
     }
 };

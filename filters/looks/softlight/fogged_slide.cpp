@@ -1,6 +1,7 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -14,7 +15,7 @@ struct A10 {
     int weight;
     SelectiveColour lift;
     Lut contrast, levels;
-    PairTable softLight;
+    PairTable softLight, opaqueCast;
     ChannelTables balance;
     Sampler liftMask, cast, levelsMask, nearLeak, farLeak;
 
@@ -25,6 +26,7 @@ struct A10 {
         contrast = spline({{0, 0}, {54, 38}, {211, 219}, {255, 255}});
         levels = BuildLevelsLUT(11, 255, 0, 255, 1 / 1.01f);
         softLight.fill(softLightFloat);
+        opaqueCast.fill([&](int colour, int level) { return castOver(colour, contrast[level], 255); });
         balance = BuildToneBalanceTable({}, {6, 5, -4}, {}, Balance::Absolute);
 
         ZVE_TRY(ctx.resources.decode(
@@ -60,13 +62,21 @@ struct A10 {
         });
     }
 
-    void castAndDeepen(PixelRun& run) const {
-        const Texels colours = cast.under(run);
-        const PixelRun lit = blended(run, softLight, colours);
+    int castOver(int colour, int level, int alpha) const {
+        return alphaLayer256(alphaLayer256(softLight(colour, level), level, alpha), level, kCastAlpha);
+    }
+
+    // Where the cast is opaque, the contrast and the cast come down to one lookup.
+    void contrastAndCast(PixelRun& run, const Texels& colours) const {
+        if (alphaRange(colours, run).opaque()) return blend(run, opaqueCast, colours);
+        run.apply(contrast);
         run.apply([&](Rgb pixel, int x) {
-            const Rgb layer = perChannel(alphaLayer256, lit[x], pixel, colours[x].alpha);
-            return perChannel(alphaLayer256, layer, pixel, kCastAlpha);
+            const auto over = [&](int colour, int level) { return castOver(colour, level, colours[x].alpha); };
+            return perChannel(over, colours[x].rgb, pixel);
         });
+    }
+
+    void deepen(PixelRun& run) const {
         const PixelRun deeper = after(run, levels);
         const Texels mask = levelsMask.under(run);
         run.apply([&](Rgb pixel, int x) { return perChannel(alphaLayer256, deeper[x], pixel, mask[x].rgb.r); });
@@ -74,19 +84,18 @@ struct A10 {
 
     void fog(PixelRun& run) const {
         const Texels near = nearLeak.under(run), far = farLeak.under(run);
-        run.apply([&](Rgb pixel, int x) {
-            return perChannel(alphaLayer256, perChannel(screen256, near[x].rgb, pixel), pixel, weight);
-        });
-        run.apply([&](Rgb pixel, int x) {
-            const Rgb layer = perChannel(alphaLayer256, perChannel(screen256, far[x].rgb, pixel), pixel, kFarLeakAlpha);
-            return perChannel(multiply256, 255, perChannel(alphaLayer256, layer, pixel, weight));
-        });
+        const auto fogged = [this](int nearLevel, int farLevel, int level) {
+            level = alphaLayer256(screen256(nearLevel, level), level, weight);
+            const int layer = alphaLayer256(screen256(farLevel, level), level, kFarLeakAlpha);
+            return multiply256(255, alphaLayer256(layer, level, weight));
+        };
+        run.apply([&](Rgb pixel, int x) { return perChannel(fogged, near[x].rgb, far[x].rgb, pixel); });
     }
 
     void operator()(PixelRun& run) const {
         liftTones(run);
-        run.apply(contrast);
-        castAndDeepen(run);
+        contrastAndCast(run, cast.under(run));
+        deepen(run);
         fog(run);
         run.apply(SaturationPush{194});
         run.apply(ExactHueTurn{-7});

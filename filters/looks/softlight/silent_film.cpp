@@ -1,5 +1,6 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -48,13 +49,22 @@ struct Filter1915 {
         run.apply(kGrey);
         colourGreys(run, toning);
 
+        // Opaque texels lay the blend as it is.
         const Texels grain = layers[kGrain].under(run);
-        layByAlpha(run, blended(run, softLight, grain), grain);
+        if (alphaRange(grain, run).opaque()) {
+            blend(run, softLight, grain);
+        } else {
+            layByAlpha(run, blended(run, softLight, grain), grain);
+        }
         run.apply(hues);
         run.apply(deepen);
+        wearOut(run);
+    }
 
-        // Its alpha acts twice, so that it counts about squared.
+    // Its alpha acts twice, so that it counts about squared. Where it is 0 both mixes keep the pixel.
+    void wearOut(PixelRun& run) const {
         const Texels wear = layers[kWear].under(run);
+        if (alphaRange(wear, run).clear()) return;
         const auto worn = [&](Rgb pixel, int x) {
             return perChannel(normalLayer, wear[x].rgb, pixel, wear[x].alpha, 1.0f);
         };

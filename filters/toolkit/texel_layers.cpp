@@ -1,0 +1,42 @@
+#include "filters/toolkit/texel_layers.h"
+
+namespace ozve {
+
+AlphaRange alphaRange(const Texels& texels, const PixelRun& run) {
+    int least = 255, most = 0;
+    for (int i = 0; i < run.count; ++i) {
+        const int alpha = texels[run.x + i].alpha;
+        least = std::min(least, alpha);
+        most = std::max(most, alpha);
+    }
+    return {least, most};
+}
+
+void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity) {
+    int alphas[PixelRun::kCapacity];
+    const int count = run.count;
+    for (int i = 0; i < count; ++i)
+        alphas[i] = texels[run.x + i].alpha;
+    for (int c = 0; c < 3; ++c) {
+        int16_t* base = run.channel[c];
+        const int16_t* layer = top.channel[c];
+        for (int i = 0; i < count; ++i)
+            base[i] = int16_t(normalLayer(layer[i], base[i], alphas[i], opacity));
+    }
+}
+
+void TexelLayer::lay(PixelRun& run, const Texels& texels) const {
+    const AlphaRange alphas = alphaRange(texels, run);
+    if (alphas.opaque()) return blend(run, opaque_, texels);
+    if (alphas.clear() && clearKeepsBase_) return;
+    layAtAlphaAndOpacity(run, blended(run, blend_, texels), texels, opacity_);
+}
+
+bool TexelLayer::keepsBaseWhenClear(float opacity) {
+    for (int base = 0; base < 256; ++base) {
+        if (normalLayer(0, base, 0, opacity) != base) return false;
+    }
+    return true;
+}
+
+}  // namespace ozve

@@ -1,0 +1,47 @@
+// Textures laid by their texels' alpha, quickly. Most textures are opaque or clear over most runs, and there the alpha
+// mix drops out: on an opaque run the blend and the mix come down to one PairTable of (texel, base), built at set-up
+// from the same layer function, so that it gives the same bytes; a clear run keeps its pixels. Elsewhere the general
+// form runs, a channel at a time so that it vectorises.
+#pragma once
+
+#include "filters/toolkit/layers.h"
+
+namespace ozve {
+
+// The least and the greatest alpha of the texels under a run.
+struct AlphaRange {
+    int least, most;
+
+    bool opaque() const { return least == 255; }
+    bool clear() const { return most == 0; }
+};
+
+AlphaRange alphaRange(const Texels& texels, const PixelRun& run);
+
+// normalLayer(top, base, alpha, opacity) on each channel, with the texels' alpha: what blendAtOpacity ends with.
+void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity);
+
+// blendAtOpacity, with its blend and opacity fixed at set-up: normalLayer(blend(texel, base), base, alpha, opacity).
+class TexelLayer {
+public:
+    template <class Blend>
+    void build(Blend blend, float opacity) {
+        opacity_ = opacity;
+        blend_.fill(blend);
+        opaque_.fill([&](int top, int base) { return normalLayer(blend_(top, base), base, 255, opacity); });
+        clearKeepsBase_ = keepsBaseWhenClear(opacity);
+    }
+
+    void lay(PixelRun& run, const Texels& texels) const;
+
+private:
+    // With an alpha of 0 the top drops out of normalLayer; whether the base comes back as it was is checked for each
+    // of its levels.
+    static bool keepsBaseWhenClear(float opacity);
+
+    PairTable blend_, opaque_;
+    float opacity_ = 1;
+    bool clearKeepsBase_ = false;
+};
+
+}  // namespace ozve
