@@ -12,16 +12,22 @@ AlphaRange alphaRange(const Texels& texels, const PixelRun& run) {
     return {least, most};
 }
 
+// normalLayer's own steps in its own order, with the cover divided out once for all three channels.
 void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity) {
-    int alphas[PixelRun::kCapacity];
+    float covers[PixelRun::kCapacity], uncovers[PixelRun::kCapacity];
     const int count = run.count;
-    for (int i = 0; i < count; ++i)
-        alphas[i] = texels[run.x + i].alpha;
+    for (int i = 0; i < count; ++i) {
+        covers[i] = float(texels[run.x + i].alpha) / 255.0f;
+        uncovers[i] = 1 - covers[i];
+    }
+    const float kept = 1 - opacity;
     for (int c = 0; c < 3; ++c) {
         int16_t* base = run.channel[c];
         const int16_t* layer = top.channel[c];
-        for (int i = 0; i < count; ++i)
-            base[i] = int16_t(normalLayer(layer[i], base[i], alphas[i], opacity));
+        for (int i = 0; i < count; ++i) {
+            const float b = float(base[i]);
+            base[i] = int16_t(roundHalfDown(b * kept + opacity * (uncovers[i] * b + float(layer[i]) * covers[i])));
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
 namespace ozve::geometric {
@@ -50,7 +51,7 @@ struct AmberPrint {
             return perChannel(alphaLayer255, perChannel(multiply256, shades[x].rgb, pixel), pixel, shades[x].alpha);
         });
         run.apply(inks);
-        run.apply(lift);
+        lookUp(run, lift);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "filters/looks/geometric/shards.h"
+#include "filters/toolkit/run_lookups.h"
 
 namespace ozve::geometric {
 namespace {
@@ -71,7 +72,7 @@ struct PrismShards {
         const FramePicture slipped(band, scratch.rows());
         forEachRun(scratch.outOf(band), [&](PixelRun& run) {
             layShards(band, shards, slipped, run);
-            run.apply(grade);
+            lookUp(run, grade);
             blend(run, softLight, gradient.under(run));
             blend(run, overlay, prism.under(run));
         });

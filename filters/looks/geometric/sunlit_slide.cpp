@@ -1,4 +1,5 @@
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
@@ -39,14 +40,14 @@ struct SunlitSlide {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(exposure);
+        lookUp(run, exposure);
         run.apply(inks);
         run.apply(kPush);
-        run.apply(lift);
+        lookUp(run, lift);
         const Texels tints = tint.under(run), glows = glow.under(run);
         layByAlpha(run, blended(run, softLight, tints), tints);
         run.apply([&](Rgb pixel, int x) { return perChannel(halfOverlay, glows[x].rgb, pixel, glows[x].alpha); });
-        run.apply(finish);
+        lookUp(run, finish);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
@@ -34,9 +35,9 @@ struct VintageBreeze {
 
     void operator()(PixelRun& run) const {
         blend(run, screen, after(run, drain));
-        run.apply(dust);
+        lookUp(run, dust);
         run.apply(inks);
-        run.apply(highlights);
+        lookUp(run, highlights);
     }
 };
 

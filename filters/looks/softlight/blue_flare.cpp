@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "resources/embedded/softlight.h"
 
@@ -32,7 +33,7 @@ struct Flare06 {
         run.apply(SaturationPush{204});
         const Texels light = flare.under(run);
         layByAlpha(run, blended(run, screen, light), light);
-        run.apply(grade);
+        lookUp(run, grade);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "resources/embedded/softlight.h"
@@ -57,15 +58,15 @@ struct AmaroInstagram {
         const Texels shade = layers[kCorners].under(run);
         layByAlpha(run, after(run, [&](Rgb pixel, int x) { return perChannel(multiply256, shade[x].rgb, pixel); }),
                    shade);
-        run.apply(curves);
+        lookUp(run, curves);
         run.apply(inks);
         blend(run, softLight, layers[kGlow].under(run));
-        run.apply(levels);
+        lookUp(run, levels);
         layByMask(run, after(run, fade), layers[kFadeMask].under(run));
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -143); });
-        run.apply(balance);
+        lookUp(run, balance);
         run.apply([](Rgb p) { return Rgb{p.r, toByte(1.03 * p.g + double{-0.05f * float(p.b)}), p.b}; });
-        run.apply(finish);
+        lookUp(run, finish);
     }
 
     ZVEResult process(const Band& band) const {

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/lab_chroma.h"
 #include "filters/toolkit/stages/selective_colour.h"
@@ -32,7 +33,7 @@ struct C01 {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(curve);
+        lookUp(run, curve);
         blend(run, softLight, after(run, muted));
         run.apply(inks);
         run.apply(hues);

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
@@ -55,12 +56,12 @@ struct A11 {
     void operator()(PixelRun& run) const {
         blend(run, screen, layers[kTopLeftLeak].under(run));
         blend(run, screen, layers[kBottomRightLeak].under(run));
-        run.apply(warmth);
+        lookUp(run, warmth);
         haze.lay(run, layers[kHaze].under(run));
         cast.lay(run, layers[kCast].under(run));
-        run.apply(brighten);
+        lookUp(run, brighten);
         shade.lay(run, layers[kShade].under(run));
-        run.apply(grade);
+        lookUp(run, grade);
     }
 };
 

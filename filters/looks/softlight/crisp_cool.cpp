@@ -1,5 +1,7 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -13,12 +15,14 @@ struct A08 {
 
     ChannelTables balance, grade;
     PairTable greying;
+    TexelLayer overlay;
     HueBands hues;
     Sampler cast;
 
     ZVEResult prepare(EffectCtx& ctx) {
         balance = BuildToneBalanceTable({-5, -5, -10}, {-20, 5, 20}, {-10, 5, -5}, Balance::Relative);
         fillOpaque(greying, normalLayer, 0.3f);
+        overlay.build(overlay255, 0.3f);
         grade = ChannelTables::all(spline({{0, 0}, {68, 56}, {134, 155}, {255, 255}}))
                     .then(BuildToneBalanceTable({}, {0, -4, 1}, {0, -3, 0}, Balance::Relative))
                     .then(spline({{0, 0}, {86, 90}, {255, 255}}));
@@ -29,12 +33,10 @@ struct A08 {
     }
 
     void operator()(PixelRun& run) const {
-        const Texels colours = cast.under(run);
-        run.apply(
-            [&](Rgb pixel, int x) { return perChannel(overlayLayer, colours[x].rgb, pixel, colours[x].alpha, 0.3f); });
-        run.apply(balance);
+        overlay.lay(run, cast.under(run));
+        lookUp(run, balance);
         blend(run, greying, after(run, kGrey));
-        run.apply(grade);
+        lookUp(run, grade);
         run.apply(hues);
     }
 };

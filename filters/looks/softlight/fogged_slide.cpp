@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "filters/toolkit/texel_layers.h"
@@ -69,7 +70,7 @@ struct A10 {
     // Where the cast is opaque, the contrast and the cast come down to one lookup.
     void contrastAndCast(PixelRun& run, const Texels& colours) const {
         if (alphaRange(colours, run).opaque()) return blend(run, opaqueCast, colours);
-        run.apply(contrast);
+        lookUp(run, contrast);
         run.apply([&](Rgb pixel, int x) {
             const auto over = [&](int colour, int level) { return castOver(colour, level, colours[x].alpha); };
             return perChannel(over, colours[x].rgb, pixel);
@@ -99,7 +100,7 @@ struct A10 {
         fog(run);
         run.apply(SaturationPush{194});
         run.apply(ExactHueTurn{-7});
-        run.apply(balance);
+        lookUp(run, balance);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "resources/embedded/softlight.h"
@@ -51,7 +52,7 @@ struct Monochrome12 : GrainedGrey {
     void operator()(PixelRun& run) const {
         run.apply(kGrey);
         mixAtOpacity(run, grained(run, kInFloats), opacity);
-        run.apply(tone);
+        lookUp(run, tone);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -112); });
         run.apply(ExactHueTurn{26});
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -122); });
@@ -77,10 +78,10 @@ struct Monochrome13 : GrainedGrey {
     void operator()(PixelRun& run) const {
         run.apply(kUsualGrey);
         mixAtOpacity(run, grained(run, kInIntegers), opacity);
-        run.apply(tone);
+        lookUp(run, tone);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -296); });
         run.apply(ExactHueTurn{11});
-        run.apply(finish);
+        lookUp(run, finish);
     }
 };
 
@@ -105,7 +106,7 @@ struct Monochrome14 : GrainedGrey {
         colourGreys(run, khaki);
         const PixelRun top = grained(run, kInIntegers);
         run.apply([&](Rgb pixel, int x) { return perChannel(alphaLayer256, top[x], pixel, weight); });
-        run.apply(tone);
+        lookUp(run, tone);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -61); });
     }
 };

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
 namespace ozve::softlight {
@@ -27,7 +28,7 @@ struct Quorlin {
         const PixelRun source = run;
         const PixelRun haze = mappedByLuma(run, kHaze);
         run.apply([&](Rgb pixel, int x) { return perChannel(screen256, haze[x], pixel); });
-        run.apply(grade);
+        lookUp(run, grade);
         blend(run, softLight, source);
         run.apply(inks);
     }

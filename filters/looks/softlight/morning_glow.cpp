@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/saturation.h"
 #include "resources/embedded/softlight.h"
@@ -62,10 +63,10 @@ struct RiseInstagram {
 
     void operator()(PixelRun& run) const {
         blend(run, softLight, mappedByLuma(run, kGold));
-        run.apply(grade);
+        lookUp(run, grade);
         run.apply(hues);
         shadeCorners(run);
-        run.apply(balance);
+        lookUp(run, balance);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -92); });
     }
 };

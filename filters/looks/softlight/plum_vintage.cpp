@@ -1,5 +1,7 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -12,14 +14,15 @@ struct VintageH {
     enum { kCorners, kGlow };
 
     SelectiveColour inks;
-    PairTable tinting, softLight;
+    PairTable tinting;
+    TexelLayer softLight;
     ChannelTables grade;
     Sampler corners, glow;
 
     ZVEResult prepare(EffectCtx& ctx) {
         fillOpaque(tinting, normalLayer, 0.4f);
         inks.build({.whites = {-8, -31, -23, 2}, .blacks = {61, 60, 64, 21}}, SelectiveColour::Form::Adjustment);
-        softLight.fill(softLightFloat);
+        softLight.build(softLightFloat, 0.5f);
         grade = BuildToneBalanceTable({}, {}, {-1, 2, -2}, Balance::Absolute)
                     .then(spline({{0, 0}, {185, 188}, {255, 255}}));
 
@@ -35,8 +38,8 @@ struct VintageH {
             const Texels shade = corners.under(run);
             run.apply(
                 [&](Rgb pixel, int x) { return perChannel(multiplyLayer, shade[x].rgb, pixel, shade[x].alpha, 1.0f); });
-            blendAtOpacity(run, softLight, glow.under(run), 0.5f);
-            run.apply(grade);
+            softLight.lay(run, glow.under(run));
+            lookUp(run, grade);
         });
     }
 };

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
@@ -55,12 +56,12 @@ struct G3Vscocam {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(curves);
+        lookUp(run, curves);
         run.apply(inks);
-        run.apply(levelsAndWash);
+        lookUp(run, levelsAndWash);
         kSaturationByHue.saturate(run);
         run.apply([](Rgb pixel) { return bluesTowardsCyan(pixel); });
-        run.apply(finish);
+        lookUp(run, finish);
     }
 };
 

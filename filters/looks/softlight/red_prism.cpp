@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -36,7 +37,7 @@ struct PrismMasks {
         }
         const int intensity = intensityOf(band.ctx);
         forEachRun(band, [&](PixelRun& run) {
-            run.apply(tone);
+            lookUp(run, tone);
 
             const Texels glow = layers[kGlow].under(run);
             const auto screened = [&](Rgb pixel, int x) { return perChannel(screen256, glow[x].rgb, pixel); };

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
@@ -44,7 +45,7 @@ struct Filter1915 {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(flatten);
+        lookUp(run, flatten);
         fogAndScratch(run);
         run.apply(kGrey);
         colourGreys(run, toning);
@@ -57,7 +58,7 @@ struct Filter1915 {
             layByAlpha(run, blended(run, softLight, grain), grain);
         }
         run.apply(hues);
-        run.apply(deepen);
+        lookUp(run, deepen);
         wearOut(run);
     }
 

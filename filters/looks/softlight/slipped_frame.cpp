@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -97,7 +98,7 @@ struct A14 {
     }
 
     void age(PixelRun& run, int right) const {
-        run.apply(kFadedTone);
+        lookUp(run, kFadedTone);
         PixelRun toned = after(run, kGrey);
         colourGreys(toned, sepia);
         blend(run, toning, toned);

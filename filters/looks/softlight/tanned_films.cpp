@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 
 namespace ozve::softlight {
@@ -38,9 +39,9 @@ struct M1vscocam {
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
             blend(run, multiply, mappedByLuma(run, kTan));
-            run.apply(curves);
+            lookUp(run, curves);
             run.apply(hues);
-            run.apply(finish);
+            lookUp(run, finish);
         });
     }
 };
@@ -78,9 +79,9 @@ struct M2_VSCOCAM {
         run.apply([&](Rgb pixel, int x) {
             return perChannel(percentMixRounded, perChannel(multiply255, tan[x], pixel), pixel, 80);
         });
-        run.apply(grade);
+        lookUp(run, grade);
         run.apply(hues);
-        run.apply(finish);
+        lookUp(run, finish);
     }
 };
 

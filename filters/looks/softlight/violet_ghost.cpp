@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -35,7 +36,7 @@ struct A13 {
             for (int i = 0; i < ghost.count; ++i) {
                 run.set(i, perChannel(alphaLayer256, ghost.at(i), run.at(i), kGhostAlpha));
             }
-            run.apply(grade);
+            lookUp(run, grade);
             blend(run, softLight, cast.under(run));
             const Texels light = leak.under(run);
             run.apply([&](Rgb pixel, int x) {
