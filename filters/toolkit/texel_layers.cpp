@@ -12,6 +12,17 @@ AlphaRange alphaRange(const Texels& texels, const PixelRun& run) {
     return {least, most};
 }
 
+void blendChannels(PixelRun& run, const PairTable& mode, const Texels& layer) {
+    const auto blendChannel = [&](int16_t* levels, auto channelOf) {
+        for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
+            levels[i] = int16_t(mode(channelOf(layer[left + i].rgb), levels[i]));
+        }
+    };
+    blendChannel(run.channel[0], [](Rgb texel) { return texel.r; });
+    blendChannel(run.channel[1], [](Rgb texel) { return texel.g; });
+    blendChannel(run.channel[2], [](Rgb texel) { return texel.b; });
+}
+
 // normalLayer's own steps in its own order, with the cover divided out once for all three channels.
 void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity) {
     float covers[PixelRun::kCapacity], uncovers[PixelRun::kCapacity];
@@ -33,7 +44,7 @@ void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texe
 
 void TexelLayer::lay(PixelRun& run, const Texels& texels) const {
     const AlphaRange alphas = alphaRange(texels, run);
-    if (alphas.opaque()) return blend(run, opaque_, texels);
+    if (alphas.opaque()) return blendChannels(run, opaque_, texels);
     if (alphas.clear() && clearKeepsBase_) return;
     layAtAlphaAndOpacity(run, blended(run, blend_, texels), texels, opacity_);
 }

@@ -18,6 +18,9 @@ struct AlphaRange {
 
 AlphaRange alphaRange(const Texels& texels, const PixelRun& run);
 
+// blend(run, mode, layer), a channel at a time: quicker, as run_lookups.h says.
+void blendChannels(PixelRun& run, const PairTable& mode, const Texels& layer);
+
 // normalLayer(top, base, alpha, opacity) on each channel, with the texels' alpha: what blendAtOpacity ends with.
 void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity);
 
