@@ -23,6 +23,22 @@ void blendChannels(PixelRun& run, const PairTable& mode, const Texels& layer) {
     blendChannel(run.channel[2], [](Rgb texel) { return texel.b; });
 }
 
+void blendChannels(PixelRun& run, const PairTable& mode, const PixelRun& layer) {
+    blendChannels(run, mode, mode, mode, layer);
+}
+
+void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                   const PixelRun& layer) {
+    const PairTable* modes[] = {&red, &green, &blue};
+    for (int c = 0; c < 3; ++c) {
+        const PairTable& mode = *modes[c];
+        int16_t* levels = run.channel[c];
+        const int16_t* tops = layer.channel[c] + (run.x - layer.x);
+        for (int i = 0, count = run.count; i < count; ++i)
+            levels[i] = int16_t(mode(tops[i], levels[i]));
+    }
+}
+
 // normalLayer's own steps in its own order, with the cover divided out once for all three channels.
 void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity) {
     float covers[PixelRun::kCapacity], uncovers[PixelRun::kCapacity];
@@ -46,7 +62,9 @@ void TexelLayer::lay(PixelRun& run, const Texels& texels) const {
     const AlphaRange alphas = alphaRange(texels, run);
     if (alphas.opaque()) return blendChannels(run, opaque_, texels);
     if (alphas.clear() && clearKeepsBase_) return;
-    layAtAlphaAndOpacity(run, blended(run, blend_, texels), texels, opacity_);
+    PixelRun top = run;
+    blendChannels(top, blend_, texels);
+    layAtAlphaAndOpacity(run, top, texels, opacity_);
 }
 
 bool TexelLayer::keepsBaseWhenClear(float opacity) {

@@ -26,10 +26,7 @@ protected:
         lookUp(run, violet_);
         const PixelRun washed =
             after(run, [&](Rgb pixel, int x) { return perChannel(lightened, wash[x].rgb, pixel, wash[x].alpha); });
-        run.apply([&](Rgb pixel, int x) {
-            const Rgb top = washed[x];
-            return Rgb{toned_(top.r, pixel.r), tonedGreen_(top.g, pixel.g), toned_(top.b, pixel.b)};
-        });
+        blendChannels(run, toned_, tonedGreen_, toned_, washed);
         shade_.lay(run, shade);
     }
 

@@ -1,4 +1,5 @@
 #include "filters/looks/geometric/shards.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
@@ -43,7 +44,7 @@ struct GreyShards {
             shards.layColour(run, band.ctx.resources[kDodge], dodgeDouble);
             shards.layColour(run, band.ctx.resources[kScreen], screenDouble);
             shards.layColour(run, band.ctx.resources[kHalfScreen], halfScreen);
-            blend(run, burn, glass.under(run));
+            blendChannels(run, burn, glass.under(run));
             run.apply([](Rgb pixel) { return grey(lightness(pixel)); });
         });
         return ZVE_OK;

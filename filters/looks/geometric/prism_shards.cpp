@@ -1,5 +1,6 @@
 #include "filters/looks/geometric/shards.h"
 #include "filters/toolkit/run_lookups.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
@@ -73,8 +74,8 @@ struct PrismShards {
         forEachRun(scratch.outOf(band), [&](PixelRun& run) {
             layShards(band, shards, slipped, run);
             lookUp(run, grade);
-            blend(run, softLight, gradient.under(run));
-            blend(run, overlay, prism.under(run));
+            blendChannels(run, softLight, gradient.under(run));
+            blendChannels(run, overlay, prism.under(run));
         });
         return ZVE_OK;
     }

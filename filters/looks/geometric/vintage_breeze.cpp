@@ -2,6 +2,7 @@
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
@@ -34,7 +35,7 @@ struct VintageBreeze {
     }
 
     void operator()(PixelRun& run) const {
-        blend(run, screen, after(run, drain));
+        blendChannels(run, screen, after(run, drain));
         lookUp(run, dust);
         run.apply(inks);
         lookUp(run, highlights);

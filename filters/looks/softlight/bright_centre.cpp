@@ -2,6 +2,7 @@
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -60,7 +61,7 @@ struct AmaroInstagram {
                    shade);
         lookUp(run, curves);
         run.apply(inks);
-        blend(run, softLight, layers[kGlow].under(run));
+        blendChannels(run, softLight, layers[kGlow].under(run));
         lookUp(run, levels);
         layByMask(run, after(run, fade), layers[kFadeMask].under(run));
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -143); });

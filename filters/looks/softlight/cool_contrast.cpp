@@ -3,6 +3,7 @@
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/lab_chroma.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::softlight {
 namespace {
@@ -34,7 +35,7 @@ struct C01 {
 
     void operator()(PixelRun& run) const {
         lookUp(run, curve);
-        blend(run, softLight, after(run, muted));
+        blendChannels(run, softLight, after(run, muted));
         run.apply(inks);
         run.apply(hues);
     }

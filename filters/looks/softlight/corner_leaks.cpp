@@ -54,8 +54,8 @@ struct A11 {
     }
 
     void operator()(PixelRun& run) const {
-        blend(run, screen, layers[kTopLeftLeak].under(run));
-        blend(run, screen, layers[kBottomRightLeak].under(run));
+        blendChannels(run, screen, layers[kTopLeftLeak].under(run));
+        blendChannels(run, screen, layers[kBottomRightLeak].under(run));
         lookUp(run, warmth);
         haze.lay(run, layers[kHaze].under(run));
         cast.lay(run, layers[kCast].under(run));

@@ -35,7 +35,7 @@ struct A08 {
     void operator()(PixelRun& run) const {
         overlay.lay(run, cast.under(run));
         lookUp(run, balance);
-        blend(run, greying, after(run, kGrey));
+        blendChannels(run, greying, after(run, kGrey));
         lookUp(run, grade);
         run.apply(hues);
     }

@@ -69,7 +69,7 @@ struct A10 {
 
     // Where the cast is opaque, the contrast and the cast come down to one lookup.
     void contrastAndCast(PixelRun& run, const Texels& colours) const {
-        if (alphaRange(colours, run).opaque()) return blend(run, opaqueCast, colours);
+        if (alphaRange(colours, run).opaque()) return blendChannels(run, opaqueCast, colours);
         lookUp(run, contrast);
         run.apply([&](Rgb pixel, int x) {
             const auto over = [&](int colour, int level) { return castOver(colour, level, colours[x].alpha); };

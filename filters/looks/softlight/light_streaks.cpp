@@ -1,5 +1,6 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -67,7 +68,7 @@ struct ColorFullLightSteaks84 {
             run.apply(kUsualGrey);
             const PixelRun light = lightFor(band, run);
             overprint(band, run);
-            blend(run, softLightAndCurve, light);
+            blendChannels(run, softLightAndCurve, light);
             run.apply(shadows);
             addLights(run);
         });

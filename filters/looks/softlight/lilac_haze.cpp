@@ -1,6 +1,7 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::softlight {
 namespace {
@@ -29,7 +30,7 @@ struct Quorlin {
         const PixelRun haze = mappedByLuma(run, kHaze);
         run.apply([&](Rgb pixel, int x) { return perChannel(screen256, haze[x], pixel); });
         lookUp(run, grade);
-        blend(run, softLight, source);
+        blendChannels(run, softLight, source);
         run.apply(inks);
     }
 };

@@ -2,6 +2,7 @@
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -62,7 +63,7 @@ struct RiseInstagram {
     }
 
     void operator()(PixelRun& run) const {
-        blend(run, softLight, mappedByLuma(run, kGold));
+        blendChannels(run, softLight, mappedByLuma(run, kGold));
         lookUp(run, grade);
         run.apply(hues);
         shadeCorners(run);

@@ -33,7 +33,7 @@ struct VintageH {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            blend(run, tinting, mappedByLuma(run, kPlumToCream));
+            blendChannels(run, tinting, mappedByLuma(run, kPlumToCream));
             run.apply(inks);
             const Texels shade = corners.under(run);
             run.apply(

@@ -53,7 +53,7 @@ struct Filter1915 {
         // Opaque texels lay the blend as it is.
         const Texels grain = layers[kGrain].under(run);
         if (alphaRange(grain, run).opaque()) {
-            blend(run, softLight, grain);
+            blendChannels(run, softLight, grain);
         } else {
             layByAlpha(run, blended(run, softLight, grain), grain);
         }

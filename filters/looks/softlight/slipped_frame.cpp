@@ -1,5 +1,6 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/run_lookups.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -101,8 +102,8 @@ struct A14 {
         lookUp(run, kFadedTone);
         PixelRun toned = after(run, kGrey);
         colourGreys(toned, sepia);
-        blend(run, toning, toned);
-        blend(run, softLight, cast.under(run));
+        blendChannels(run, toning, toned);
+        blendChannels(run, softLight, cast.under(run));
         if (run.y > gapTop) {
             run.apply([&](Rgb pixel, int x) {
                 return perChannel(screenLayer, kPink, pixel, glowAlpha(x, right), glowOpacity);

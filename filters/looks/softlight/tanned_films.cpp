@@ -1,6 +1,7 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::softlight {
 namespace {
@@ -38,7 +39,7 @@ struct M1vscocam {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            blend(run, multiply, mappedByLuma(run, kTan));
+            blendChannels(run, multiply, mappedByLuma(run, kTan));
             lookUp(run, curves);
             run.apply(hues);
             lookUp(run, finish);

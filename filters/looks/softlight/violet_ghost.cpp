@@ -1,5 +1,6 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/run_lookups.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -37,7 +38,7 @@ struct A13 {
                 run.set(i, perChannel(alphaLayer256, ghost.at(i), run.at(i), kGhostAlpha));
             }
             lookUp(run, grade);
-            blend(run, softLight, cast.under(run));
+            blendChannels(run, softLight, cast.under(run));
             const Texels light = leak.under(run);
             run.apply([&](Rgb pixel, int x) {
                 return perChannel(alphaLayer256, perChannel(screen256, light[x].rgb, pixel), pixel, weight);
