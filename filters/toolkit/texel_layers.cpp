@@ -1,5 +1,8 @@
 #include "filters/toolkit/texel_layers.h"
 
+#include <algorithm>
+#include <array>
+
 namespace ozve {
 
 AlphaRange alphaRange(const Texels& texels, const PixelRun& run) {
@@ -72,6 +75,27 @@ bool TexelLayer::keepsBaseWhenClear(float opacity) {
         if (normalLayer(0, base, 0, opacity) != base) return false;
     }
     return true;
+}
+
+void AlphaBlend::lay(PixelRun& run, const Texels& texels) const {
+    const AlphaRange alphas = alphaRange(texels, run);
+    if (alphas.clear()) return;
+    if (alphas.opaque()) return blendChannels(run, blend_, texels);
+    if (alphas.least == alpha_ && alphas.most == alpha_) return blendChannels(run, atAlpha_, texels);
+    PixelRun top = run;
+    blendChannels(top, blend_, texels);
+    layByAlpha(run, top, texels);
+}
+
+int AlphaBlend::commonestAlpha(const Texture& texture) {
+    if (texture.bytesPerTexel != 4) return 255;
+    std::array<int, 256> counts{};
+    for (int y = 0; y < texture.height; ++y) {
+        const uint8_t* texel = texture.row(y);
+        for (int x = 0; x < texture.width; ++x)
+            ++counts[texel[4 * x + 3]];
+    }
+    return int(std::ranges::max_element(counts) - counts.begin());
 }
 
 }  // namespace ozve

@@ -52,4 +52,25 @@ private:
     bool clearKeepsBase_ = false;
 };
 
+// layByAlpha(run, blended(run, blend, texels), texels). alphaLayer255 divides exactly, so that where a run's texels
+// share one alpha the mix folds into the blend's table: 255 takes the blend, 0 keeps the pixels, and the texture's
+// commonest alpha has a table of its own.
+class AlphaBlend {
+public:
+    template <class Blend>
+    void build(Blend blend, const Texture& texture) {
+        alpha_ = commonestAlpha(texture);
+        blend_.fill(blend);
+        atAlpha_.fill([&](int top, int base) { return alphaLayer255(blend_(top, base), base, alpha_); });
+    }
+
+    void lay(PixelRun& run, const Texels& texels) const;
+
+private:
+    static int commonestAlpha(const Texture& texture);
+
+    PairTable blend_, atAlpha_;
+    int alpha_ = 255;
+};
+
 }  // namespace ozve
