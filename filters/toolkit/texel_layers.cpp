@@ -42,6 +42,16 @@ void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, 
     }
 }
 
+void blendByMask(PixelRun& run, const PairTable& table, const Texels& mask) {
+    int masks[PixelRun::kCapacity];
+    const int count = run.count;
+    for (int i = 0; i < count; ++i) masks[i] = mask[run.x + i].rgb.r;
+    for (int c = 0; c < 3; ++c) {
+        int16_t* levels = run.channel[c];
+        for (int i = 0; i < count; ++i) levels[i] = int16_t(table(masks[i], levels[i]));
+    }
+}
+
 // normalLayer's own steps in its own order, with the cover divided out once for all three channels.
 void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity) {
     float covers[PixelRun::kCapacity], uncovers[PixelRun::kCapacity];

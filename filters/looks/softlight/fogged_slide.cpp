@@ -16,7 +16,7 @@ struct A10 {
     int weight;
     SelectiveColour lift;
     Lut contrast, levels;
-    PairTable softLight, opaqueCast;
+    PairTable softLight, opaqueCast, deepened;
     ChannelTables balance;
     Sampler liftMask, cast, levelsMask, nearLeak, farLeak;
 
@@ -27,6 +27,7 @@ struct A10 {
         contrast = spline({{0, 0}, {54, 38}, {211, 219}, {255, 255}});
         levels = BuildLevelsLUT(11, 255, 0, 255, 1 / 1.01f);
         softLight.fill(softLightFloat);
+        deepened.fill([&](int mask, int level) { return alphaLayer256(levels[level], level, mask); });
         opaqueCast.fill([&](int colour, int level) { return castOver(colour, contrast[level], 255); });
         balance = BuildToneBalanceTable({}, {6, 5, -4}, {}, Balance::Absolute);
 
@@ -78,9 +79,7 @@ struct A10 {
     }
 
     void deepen(PixelRun& run) const {
-        const PixelRun deeper = after(run, levels);
-        const Texels mask = levelsMask.under(run);
-        run.apply([&](Rgb pixel, int x) { return perChannel(alphaLayer256, deeper[x], pixel, mask[x].rgb.r); });
+        blendByMask(run, deepened, levelsMask.under(run));
     }
 
     void fog(PixelRun& run) const {

@@ -17,10 +17,9 @@ struct RiseInstagram {
     });
     enum { kWideMask, kCornerMask, kVioletMask };
 
-    PairTable softLight;
+    PairTable softLight, wideShade, cornerShade;  // by the mask and the level
     ChannelTables grade, balance;
     HueBands hues;
-    Lut burn;
     std::array<Sampler, 3> masks;
 
     ZVEResult prepare(EffectCtx& ctx) {
@@ -49,16 +48,19 @@ struct RiseInstagram {
                     .then(levels)
                     .then(BuildLevelsLUT(12, 255, 5, 247, 1 / 1.03f));
         const Lut darker = spline({{0, 0}, {126, 94}, {255, 250}});
-        burn = tabulate([&](int level) { return multiply255(darker[level], level); });
+        const Lut burn = tabulate([&](int level) { return multiply255(darker[level], level); });
+        wideShade.fill([&](int mask, int level) {
+            return percentMixRounded(alphaLayer255(burn[level], level, mask), level, 90);
+        });
+        cornerShade.fill([&](int mask, int level) { return alphaLayer255(burn[level], level, mask); });
         balance = BuildToneBalanceTable({2, -2, 0}, {11, 3, -5}, {-4, 5, 6}, Balance::Absolute)
                       .then(spline({{0, 0}, {138, 145}, {255, 255}}));
     }
 
+    // Burnt by two masks, the wide one at 90 %.
     void shadeCorners(PixelRun& run) const {
-        PixelRun burnt = run;
-        layByMask(burnt, after(run, burn), masks[kWideMask].under(run));
-        run.apply([&](Rgb pixel, int x) { return perChannel(percentMixRounded, burnt[x], pixel, 90); });
-        layByMask(run, after(run, burn), masks[kCornerMask].under(run));
+        blendByMask(run, wideShade, masks[kWideMask].under(run));
+        blendByMask(run, cornerShade, masks[kCornerMask].under(run));
         layByMask(run, after(run, kViolet), masks[kVioletMask].under(run));
     }
 
