@@ -43,12 +43,21 @@ void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, 
 }
 
 void blendByMask(PixelRun& run, const PairTable& table, const Texels& mask) {
+    blendByMask(run, table, table, table, mask);
+}
+
+void blendByMask(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                 const Texels& mask) {
+    const PairTable* tables[] = {&red, &green, &blue};
     int masks[PixelRun::kCapacity];
     const int count = run.count;
-    for (int i = 0; i < count; ++i) masks[i] = mask[run.x + i].rgb.r;
+    for (int i = 0; i < count; ++i)
+        masks[i] = mask[run.x + i].rgb.r;
     for (int c = 0; c < 3; ++c) {
+        const PairTable& table = *tables[c];
         int16_t* levels = run.channel[c];
-        for (int i = 0; i < count; ++i) levels[i] = int16_t(table(masks[i], levels[i]));
+        for (int i = 0; i < count; ++i)
+            levels[i] = int16_t(table(masks[i], levels[i]));
     }
 }
 

@@ -28,6 +28,8 @@ void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, 
 
 // table(mask, level) on each channel, the mask being the texels' red: a lookup and layByMask folded into one table.
 void blendByMask(PixelRun& run, const PairTable& table, const Texels& mask);
+void blendByMask(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                 const Texels& mask);
 
 // normalLayer(top, base, alpha, opacity) on each channel, with the texels' alpha: what blendAtOpacity ends with.
 void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity);

@@ -78,9 +78,7 @@ struct A10 {
         });
     }
 
-    void deepen(PixelRun& run) const {
-        blendByMask(run, deepened, levelsMask.under(run));
-    }
+    void deepen(PixelRun& run) const { blendByMask(run, deepened, levelsMask.under(run)); }
 
     void fog(PixelRun& run) const {
         const Texels near = nearLeak.under(run), far = farLeak.under(run);

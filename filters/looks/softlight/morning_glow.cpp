@@ -49,9 +49,8 @@ struct RiseInstagram {
                     .then(BuildLevelsLUT(12, 255, 5, 247, 1 / 1.03f));
         const Lut darker = spline({{0, 0}, {126, 94}, {255, 250}});
         const Lut burn = tabulate([&](int level) { return multiply255(darker[level], level); });
-        wideShade.fill([&](int mask, int level) {
-            return percentMixRounded(alphaLayer255(burn[level], level, mask), level, 90);
-        });
+        wideShade.fill(
+            [&](int mask, int level) { return percentMixRounded(alphaLayer255(burn[level], level, mask), level, 90); });
         cornerShade.fill([&](int mask, int level) { return alphaLayer255(burn[level], level, mask); });
         balance = BuildToneBalanceTable({2, -2, 0}, {11, 3, -5}, {-4, 5, 6}, Balance::Absolute)
                       .then(spline({{0, 0}, {138, 145}, {255, 255}}));
