@@ -89,9 +89,9 @@ void TexelLayer::lay(PixelRun& run, const Texels& texels) const {
     layAtAlphaAndOpacity(run, top, texels, opacity_);
 }
 
-bool TexelLayer::keepsBaseWhenClear(float opacity) {
+bool keepsBaseWhenClear(int (*layer)(int top, int base, int alpha, float opacity), float opacity) {
     for (int base = 0; base < 256; ++base) {
-        if (normalLayer(0, base, 0, opacity) != base) return false;
+        if (layer(0, base, 0, opacity) != base) return false;
     }
     return true;
 }

@@ -31,6 +31,10 @@ void blendByMask(PixelRun& run, const PairTable& table, const Texels& mask);
 void blendByMask(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
                  const Texels& mask);
 
+// Whether one of the single-precision layers, with an alpha of 0, gives back every base as it was. The top drops out
+// of them there, so that is checked for each level of the base.
+bool keepsBaseWhenClear(int (*layer)(int top, int base, int alpha, float opacity), float opacity);
+
 // normalLayer(top, base, alpha, opacity) on each channel, with the texels' alpha: what blendAtOpacity ends with.
 void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity);
 
@@ -42,16 +46,12 @@ public:
         opacity_ = opacity;
         blend_.fill(blend);
         opaque_.fill([&](int top, int base) { return normalLayer(blend_(top, base), base, 255, opacity); });
-        clearKeepsBase_ = keepsBaseWhenClear(opacity);
+        clearKeepsBase_ = keepsBaseWhenClear(normalLayer, opacity);
     }
 
     void lay(PixelRun& run, const Texels& texels) const;
 
 private:
-    // With an alpha of 0 the top drops out of normalLayer; whether the base comes back as it was is checked for each
-    // of its levels.
-    static bool keepsBaseWhenClear(float opacity);
-
     PairTable blend_, opaque_;
     float opacity_ = 1;
     bool clearKeepsBase_ = false;

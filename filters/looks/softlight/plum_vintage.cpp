@@ -17,12 +17,14 @@ struct VintageH {
     PairTable tinting;
     TexelLayer softLight;
     ChannelTables grade;
+    bool clearCornersKeepPixels;
     Sampler corners, glow;
 
     ZVEResult prepare(EffectCtx& ctx) {
         fillOpaque(tinting, normalLayer, 0.4f);
         inks.build({.whites = {-8, -31, -23, 2}, .blacks = {61, 60, 64, 21}}, SelectiveColour::Form::Adjustment);
         softLight.build(softLightFloat, 0.5f);
+        clearCornersKeepPixels = keepsBaseWhenClear(multiplyLayer, 1.0f);
         grade = BuildToneBalanceTable({}, {}, {-1, 2, -2}, Balance::Absolute)
                     .then(spline({{0, 0}, {185, 188}, {255, 255}}));
 
@@ -36,8 +38,11 @@ struct VintageH {
             blendChannels(run, tinting, mappedByLuma(run, kPlumToCream));
             run.apply(inks);
             const Texels shade = corners.under(run);
-            run.apply(
-                [&](Rgb pixel, int x) { return perChannel(multiplyLayer, shade[x].rgb, pixel, shade[x].alpha, 1.0f); });
+            if (!clearCornersKeepPixels || !alphaRange(shade, run).clear()) {
+                run.apply([&](Rgb pixel, int x) {
+                    return perChannel(multiplyLayer, shade[x].rgb, pixel, shade[x].alpha, 1.0f);
+                });
+            }
             softLight.lay(run, glow.under(run));
             lookUp(run, grade);
         });
