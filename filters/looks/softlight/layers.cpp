@@ -8,7 +8,12 @@ PixelRun sourceToTheRight(const Band& band, const PixelRun& run, int shift) {
     return shifted;
 }
 
+// At full opacity the mix is top * 1 + base * 0, which is the top exactly.
 void mixAtOpacity(PixelRun& run, const PixelRun& top, float opacity) {
+    if (opacity == 1) {
+        run.apply([&](Rgb, int x) { return clampBytes(top[x]); });
+        return;
+    }
     const auto mix = [opacity](int upper, int base) { return toByte(opacityMix(upper, base, opacity)); };
     run.apply([&](Rgb pixel, int x) { return perChannel(mix, top[x], pixel); });
 }
