@@ -1,11 +1,24 @@
 #include "filters/looks/softlight/layers.h"
 
+#include "filters/toolkit/colour_space.h"
+
 namespace ozve::softlight {
 
 PixelRun sourceToTheRight(const Band& band, const PixelRun& run, int shift) {
     PixelRun shifted(run.x + shift, run.y, clampTo(band.rect.right - run.x - shift, 0, run.count));
     if (shifted.count > 0) readRun(band.ctx, band.src, shifted);
     return shifted;
+}
+
+void layByLuma(PixelRun& run, const LumaTables& tables) {
+    int lumas[PixelRun::kCapacity];
+    for (int i = 0; i < run.count; ++i)
+        lumas[i] = luma150(run.at(i));
+    for (int c = 0; c < 3; ++c) {
+        int16_t* levels = run.channel[c];
+        for (int i = 0; i < run.count; ++i)
+            levels[i] = int16_t(tables[c](lumas[i], levels[i]));
+    }
 }
 
 // At full opacity the mix is top * 1 + base * 0, which is the top exactly.

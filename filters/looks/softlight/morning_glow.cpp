@@ -17,13 +17,13 @@ struct RiseInstagram {
     });
     enum { kWideMask, kCornerMask, kVioletMask };
 
-    PairTable softLight, wideShade, cornerShade;  // by the mask and the level
-    ChannelTables grade, balance;
+    LumaTables goldAndGrade;
+    PairTable wideShade, cornerShade;  // by the mask and the level
+    ChannelTables balance;
     HueBands hues;
     std::array<Sampler, 3> masks;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        softLight.fill([](int top, int base) { return percentMixRounded(softLightInteger(top, base), base, 70); });
         buildTables();
         hues.build({.master = {-13, -30, 15},
                     .bands = {{{15, 20, 2}, {13, 28, 10}, {}, {21, 40, -4}, {10, 20, 0}}},
@@ -44,9 +44,11 @@ struct RiseInstagram {
                                    spline({{0, 36}, {126, 146}, {190, 191}, {247, 255}})};
         const ChannelTables levels{BuildLevelsLUT(0, 255, 8, 252, 1 / 1.09f), BuildLevelsLUT(8, 255, 0, 252, 1 / 1.24f),
                                    BuildLevelsLUT(0, 255, 10, 248, 1 / 1.05f)};
-        grade = curves.then(spline({{9, 0}, {80, 51}, {180, 182}, {255, 255}}))
-                    .then(levels)
-                    .then(BuildLevelsLUT(12, 255, 5, 247, 1 / 1.03f));
+        const ChannelTables grade = curves.then(spline({{9, 0}, {80, 51}, {180, 182}, {255, 255}}))
+                                        .then(levels)
+                                        .then(BuildLevelsLUT(12, 255, 5, 247, 1 / 1.03f));
+        fillByLuma(goldAndGrade, kGold, grade,
+                   [](int gold, int level) { return percentMixRounded(softLightInteger(gold, level), level, 70); });
         const Lut darker = spline({{0, 0}, {126, 94}, {255, 250}});
         const Lut burn = tabulate([&](int level) { return multiply255(darker[level], level); });
         wideShade.fill(
@@ -64,8 +66,7 @@ struct RiseInstagram {
     }
 
     void operator()(PixelRun& run) const {
-        blendChannels(run, softLight, mappedByLuma(run, kGold));
-        lookUp(run, grade);
+        layByLuma(run, goldAndGrade);
         run.apply(hues);
         shadeCorners(run);
         lookUp(run, balance);

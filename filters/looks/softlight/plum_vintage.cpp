@@ -14,14 +14,15 @@ struct VintageH {
     enum { kCorners, kGlow };
 
     SelectiveColour inks;
-    PairTable tinting;
+    LumaTables tinted;
     TexelLayer softLight;
     ChannelTables grade;
     bool clearCornersKeepPixels;
     Sampler corners, glow;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        fillOpaque(tinting, normalLayer, 0.4f);
+        fillByLuma(tinted, kPlumToCream, ChannelTables::all(kIdentity),
+                   [](int colour, int level) { return normalLayer(colour, level, 255, 0.4f); });
         inks.build({.whites = {-8, -31, -23, 2}, .blacks = {61, 60, 64, 21}}, SelectiveColour::Form::Adjustment);
         softLight.build(softLightFloat, 0.5f);
         clearCornersKeepPixels = keepsBaseWhenClear(multiplyLayer, 1.0f);
@@ -35,7 +36,7 @@ struct VintageH {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            blendChannels(run, tinting, mappedByLuma(run, kPlumToCream));
+            layByLuma(run, tinted);
             run.apply(inks);
             const Texels shade = corners.under(run);
             if (!clearCornersKeepPixels || !alphaRange(shade, run).clear()) {

@@ -1,5 +1,4 @@
 #include "filters/looks/softlight/layers.h"
-#include "filters/toolkit/colour_space.h"
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/texel_layers.h"
@@ -10,31 +9,9 @@ namespace {
 // Multiplied into each pixel by its luma: the shadows are tanned, and white is left alone.
 constexpr ChannelTables kTan = BuildCurveLUT({{0, 0xA87D5D}, {255, 0xFFFFFF}});
 
-// A table of (luma150, level) for each channel: the tan, laid over the pixel, and the curves after it.
-using TanTables = std::array<PairTable, 3>;
-
-template <class Lay>
-void fillTan(TanTables& tables, const ChannelTables& after, Lay lay) {
-    const Lut *tans[] = {&kTan.r, &kTan.g, &kTan.b}, *curves[] = {&after.r, &after.g, &after.b};
-    for (int c = 0; c < 3; ++c) {
-        tables[c].fill([&](int luma, int level) { return (*curves[c])[lay((*tans[c])[luma], level)]; });
-    }
-}
-
-void layTan(PixelRun& run, const TanTables& tables) {
-    int lumas[PixelRun::kCapacity];
-    for (int i = 0; i < run.count; ++i)
-        lumas[i] = luma150(run.at(i));
-    for (int c = 0; c < 3; ++c) {
-        int16_t* levels = run.channel[c];
-        for (int i = 0; i < run.count; ++i)
-            levels[i] = int16_t(tables[c](lumas[i], levels[i]));
-    }
-}
-
 // Tanned shadows and soft, faded contrast.
 struct M1vscocam {
-    TanTables tanned;
+    LumaTables tanned;
     ChannelTables finish;
     HueBands hues;
 
@@ -42,7 +19,7 @@ struct M1vscocam {
         const ChannelTables curves = ChannelTables{
             spline({{0, 36}, {74, 87}, {182, 169}, {255, 255}}), spline({{0, 11}, {255, 249}}),
             spline({{7, 0}, {248, 255}})}.then(spline({{0, 0}, {48, 53}, {101, 114}, {143, 169}, {255, 255}}));
-        fillTan(tanned, curves, [](int tan, int level) { return multiplyLayer(tan, level, 255, 0.8f); });
+        fillByLuma(tanned, kTan, curves, [](int tan, int level) { return multiplyLayer(tan, level, 255, 0.8f); });
         hues.build({.master = {0, -10, -1}, .bands = {{{2, 8, 5}, {-5, 0, 0}, {}, {10, 20, 0}}}});
 
         const ChannelTables levels{BuildLevelsLUT(0, 245, 0, 250, 1 / 0.83), BuildLevelsLUT(0, 246, 0, 255, 1 / 1.03),
@@ -62,7 +39,7 @@ struct M1vscocam {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            layTan(run, tanned);
+            layByLuma(run, tanned);
             run.apply(hues);
             lookUp(run, finish);
         });
@@ -73,7 +50,7 @@ struct M1vscocam {
 struct M2_VSCOCAM {
     static constexpr bool kEndsWithIntensityMix = true;
 
-    TanTables tanned;
+    LumaTables tanned;
     ChannelTables finish;
     HueBands hues;
 
@@ -92,8 +69,8 @@ struct M2_VSCOCAM {
                                         .then(spline({{13, 0}, {34, 22}, {66, 69}, {108, 125}, {157, 172}, {255, 255}}))
                                         .then(second)
                                         .then(spline({{0, 0}, {61, 65}, {108, 125}, {153, 167}, {255, 255}}));
-        fillTan(tanned, grade,
-                [](int tan, int level) { return percentMixRounded(multiply255(tan, level), level, 80); });
+        fillByLuma(tanned, kTan, grade,
+                   [](int tan, int level) { return percentMixRounded(multiply255(tan, level), level, 80); });
         hues.build({.master = {2, -8, 0}});
         finish = ChannelTables::all(powerCurve(1 / 1.09f).then(spline({{0, 0}, {130, 136}, {255, 255}})))
                      .then(ChannelTables{kIdentity, stretchCurve(6, 255), stretchCurve(2, 255)});
@@ -101,7 +78,7 @@ struct M2_VSCOCAM {
     }
 
     void operator()(PixelRun& run) const {
-        layTan(run, tanned);
+        layByLuma(run, tanned);
         run.apply(hues);
         lookUp(run, finish);
     }
