@@ -16,14 +16,19 @@ AlphaRange alphaRange(const Texels& texels, const PixelRun& run) {
 }
 
 void blendChannels(PixelRun& run, const PairTable& mode, const Texels& layer) {
-    const auto blendChannel = [&](int16_t* levels, auto channelOf) {
+    blendChannels(run, mode, mode, mode, layer);
+}
+
+void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                   const Texels& layer) {
+    const auto blendChannel = [&](const PairTable& mode, int16_t* levels, auto channelOf) {
         for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
             levels[i] = int16_t(mode(channelOf(layer[left + i].rgb), levels[i]));
         }
     };
-    blendChannel(run.channel[0], [](Rgb texel) { return texel.r; });
-    blendChannel(run.channel[1], [](Rgb texel) { return texel.g; });
-    blendChannel(run.channel[2], [](Rgb texel) { return texel.b; });
+    blendChannel(red, run.channel[0], [](Rgb texel) { return texel.r; });
+    blendChannel(green, run.channel[1], [](Rgb texel) { return texel.g; });
+    blendChannel(blue, run.channel[2], [](Rgb texel) { return texel.b; });
 }
 
 void blendChannels(PixelRun& run, const PairTable& mode, const PixelRun& layer) {

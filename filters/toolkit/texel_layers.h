@@ -20,6 +20,8 @@ AlphaRange alphaRange(const Texels& texels, const PixelRun& run);
 
 // blend(run, mode, layer), a channel at a time: quicker, as run_lookups.h says.
 void blendChannels(PixelRun& run, const PairTable& mode, const Texels& layer);
+void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                   const Texels& layer);
 void blendChannels(PixelRun& run, const PairTable& mode, const PixelRun& layer);
 
 // The same with a table for each channel: red(layer, base) and so on.
