@@ -11,15 +11,21 @@ struct A11 {
     static constexpr Rgb kCream{255, 240, 179};
     enum { kTopLeftLeak, kBottomRightLeak, kHaze, kCast, kShade };
 
-    ChannelTables warmth, grade;
+    ChannelTables grade;
     Lut brighten;
     PairTable screen;
+    std::array<PairTable, 3> screenAndWarmth;  // the second leak and the warmth after it
     TexelLayer haze, cast, shade;
     std::array<Sampler, 5> layers;
 
     ZVEResult prepare(EffectCtx& ctx) {
         fillOpaque(screen, screenLayer, opacityOf(ctx));
-        warmth = tabulateChannels([](Rgb pixel) { return perChannel(multiplyLayer, kCream, pixel, 255, 0.3f); });
+        const ChannelTables warmth =
+            tabulateChannels([](Rgb pixel) { return perChannel(multiplyLayer, kCream, pixel, 255, 0.3f); });
+        const Lut* warmer[] = {&warmth.r, &warmth.g, &warmth.b};
+        for (int c = 0; c < 3; ++c) {
+            screenAndWarmth[c].fill([&](int top, int base) { return (*warmer[c])[screen(top, base)]; });
+        }
         const Lut levels = powerCurve(1 / 1.47);
         brighten = tabulate([&](int level) { return normalLayer(levels[level], level, 255, 0.5f); });
         haze.build(screen256, 0.8f);
@@ -55,8 +61,8 @@ struct A11 {
 
     void operator()(PixelRun& run) const {
         blendChannels(run, screen, layers[kTopLeftLeak].under(run));
-        blendChannels(run, screen, layers[kBottomRightLeak].under(run));
-        lookUp(run, warmth);
+        blendChannels(run, screenAndWarmth[0], screenAndWarmth[1], screenAndWarmth[2],
+                      layers[kBottomRightLeak].under(run));
         haze.lay(run, layers[kHaze].under(run));
         cast.lay(run, layers[kCast].under(run));
         lookUp(run, brighten);
