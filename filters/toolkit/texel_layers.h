@@ -18,13 +18,12 @@ struct AlphaRange {
 
 AlphaRange alphaRange(const Texels& texels, const PixelRun& run);
 
-// blend(run, mode, layer), a channel at a time: quicker, as run_lookups.h says.
+// blend(run, mode, layer), a channel at a time: quicker, as run_lookups.h says. With three tables each channel has its
+// own, red(layer, base) and so on, so that a curve after the blend can fold into it.
 void blendChannels(PixelRun& run, const PairTable& mode, const Texels& layer);
 void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
                    const Texels& layer);
 void blendChannels(PixelRun& run, const PairTable& mode, const PixelRun& layer);
-
-// The same with a table for each channel: red(layer, base) and so on.
 void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
                    const PixelRun& layer);
 

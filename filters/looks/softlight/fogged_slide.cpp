@@ -15,8 +15,9 @@ struct A10 {
 
     int weight;
     SelectiveColour lift;
-    Lut contrast, levels;
-    PairTable softLight, opaqueCast, deepened;
+    Lut contrast;
+    PairTable softLight, opaqueCast;
+    PairTable deepened;  // the levels, through their mask: by the mask and the level
     ChannelTables balance;
     Sampler liftMask, cast, levelsMask, nearLeak, farLeak;
 
@@ -25,7 +26,7 @@ struct A10 {
         lift.build({.whites = {0, -15, -15, -20}, .neutrals = {-15, -15, -15, -20}, .blacks = {-10, 10, 0, -10}},
                    SelectiveColour::Form::Adjustment);
         contrast = spline({{0, 0}, {54, 38}, {211, 219}, {255, 255}});
-        levels = BuildLevelsLUT(11, 255, 0, 255, 1 / 1.01f);
+        const Lut levels = BuildLevelsLUT(11, 255, 0, 255, 1 / 1.01f);
         softLight.fill(softLightFloat);
         deepened.fill([&](int mask, int level) { return alphaLayer256(levels[level], level, mask); });
         opaqueCast.fill([&](int colour, int level) { return castOver(colour, contrast[level], 255); });
