@@ -13,15 +13,19 @@ struct VintageBreeze {
     static constexpr Rgb kDustyViolet{101, 69, 106};
 
     HueBands drain;
-    PairTable screen;
-    ChannelTables dust;
+    std::array<PairTable, 3> screenAndDust;  // the screen with the grey, and the dust after it
     SelectiveColour inks;
     Lut highlights;
 
     ZVEResult prepare(EffectCtx&) {
         drain.build({.master = {.saturation = -100}});
-        screen.fill([](int top, int base) { return fourFifthsMix(screen256(top, base), base); });
-        dust = tabulateChannels([](Rgb pixel) { return perChannel(VintageBreezeExclusionPixel, pixel, kDustyViolet); });
+        const ChannelTables dust =
+            tabulateChannels([](Rgb pixel) { return perChannel(VintageBreezeExclusionPixel, pixel, kDustyViolet); });
+        const Lut* dusted[] = {&dust.r, &dust.g, &dust.b};
+        for (int c = 0; c < 3; ++c) {
+            screenAndDust[c].fill(
+                [&](int top, int base) { return (*dusted[c])[fourFifthsMix(screen256(top, base), base)]; });
+        }
         inks.build({.reds = {50, 50, 50}, .neutrals = {13, 13, 1}, .blacks = {0, 49, 14}},
                    SelectiveColour::Form::Direct);
         highlights = spline({{0, 0}, {127, 128}, {178, 215}, {229, 255}});
@@ -35,8 +39,7 @@ struct VintageBreeze {
     }
 
     void operator()(PixelRun& run) const {
-        blendChannels(run, screen, after(run, drain));
-        lookUp(run, dust);
+        blendChannels(run, screenAndDust[0], screenAndDust[1], screenAndDust[2], after(run, drain));
         run.apply(inks);
         lookUp(run, highlights);
     }
