@@ -1,5 +1,7 @@
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
@@ -11,7 +13,7 @@ struct AmberPrint {
     enum { kWeight, kLight, kEdges };
 
     PairTable red, green, blue;  // the graded level, by the first texture's alpha and the source's level
-    PairTable softLight;
+    AlphaBlend softLight, shade;
     SelectiveColour inks;
     Lut lift;
     Sampler weight, light, edges;
@@ -23,12 +25,13 @@ struct AmberPrint {
         fillGraded(red, tint.r, grade.r);
         fillGraded(green, tint.g, grade.g);
         fillGraded(blue, tint.b, grade.b);
-        softLight.fill(softLightFloat);
         inks.build({.neutrals = {-27, -6, 8, -15}, .blacks = {2, -2, -3, 10}}, SelectiveColour::Form::Adjustment);
         const Lut brighter = powerCurve(0.6410256624221802);
         lift = tabulate([&](int level) { return percentMix(brighter[level], level, 10); });
 
         ZVE_TRY(ctx.resources.decode({embedded::filter14_data, embedded::filter14_data1, embedded::filter14_data2}));
+        softLight.build(softLightFloat, ctx.resources[kLight]);
+        shade.build(multiply256, ctx.resources[kEdges]);
         ZVE_TRY(place(weight, ctx, kWeight));
         ZVE_TRY(place(light, ctx, kLight));
         return place(edges, ctx, kEdges);
@@ -39,18 +42,25 @@ struct AmberPrint {
             [&](int alpha, int level) { return grade[multiplyByMix(tint[level], level, float(alpha) / 255.0f)]; });
     }
 
+    // By the tables of (alpha, level), a channel at a time.
+    void grade(PixelRun& run, const Texels& weights) const {
+        int alphas[PixelRun::kCapacity];
+        for (int i = 0; i < run.count; ++i)
+            alphas[i] = weights[run.x + i].alpha;
+        const PairTable* tables[] = {&red, &green, &blue};
+        for (int c = 0; c < 3; ++c) {
+            int16_t* levels = run.channel[c];
+            for (int i = 0; i < run.count; ++i)
+                levels[i] = int16_t((*tables[c])(alphas[i], levels[i]));
+        }
+    }
+
     void operator()(PixelRun& run) const {
-        const Texels weights = weight.under(run), lights = light.under(run), shades = edges.under(run);
-        run.apply([&](Rgb pixel, int x) {
-            const int alpha = weights[x].alpha;
-            return Rgb{red(alpha, pixel.r), green(alpha, pixel.g), blue(alpha, pixel.b)};
-        });
-        layByAlpha(run, blended(run, softLight, lights), lights);
-        run.apply([&](Rgb pixel, int x) {
-            return perChannel(alphaLayer255, perChannel(multiply256, shades[x].rgb, pixel), pixel, shades[x].alpha);
-        });
+        grade(run, weight.under(run));
+        softLight.lay(run, light.under(run));
+        shade.lay(run, edges.under(run));
         run.apply(inks);
-        run.apply(lift);
+        lookUp(run, lift);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/weighted_blur.h"
 
 namespace ozve::geometric {
@@ -36,7 +37,7 @@ struct BrownBlur {
         ZVE_TRY(greys.start(band.rect, band.rect));
         forEachRunOf(band.rect, [&](PixelRun& run) {
             run = greys.blurredUnder(run);
-            run.apply(brown);
+            lookUp(run, brown);
             writeRun(band, run);
         });
         return ZVE_OK;

@@ -1,4 +1,5 @@
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
 
 namespace ozve::geometric {
 namespace {
@@ -54,7 +55,7 @@ struct CrimsonFade {
             run.apply(
                 [opacity = opacities[run.y]](Rgb pixel) { return perChannel(screened, kCrimson, pixel, opacity); });
         }
-        run.apply(grade);
+        lookUp(run, grade);
     }
 };
 

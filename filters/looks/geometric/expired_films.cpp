@@ -1,18 +1,20 @@
 // Two toy cameras loaded with expired film: colours that have drifted, and dark corners.
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
 
 struct ExpiredFilm {
     SelectiveColour inks;
-    PairTable softLight;
+    TexelLayer softLight;
     Sampler corners;
 
-    ZVEResult load(EffectCtx& ctx, const RangeInks& drift, Embedded mask) {
+    ZVEResult load(EffectCtx& ctx, const RangeInks& drift, Embedded mask, float opacity) {
         inks.build(drift, SelectiveColour::Form::Adjustment);
-        softLight.fill(softLightFloat);
+        softLight.build(softLightFloat, opacity);
         ZVE_TRY(ctx.resources.decode({mask}));
         return place(corners, ctx, 0, {.rule = &AxisStretch::inWholeSteps});
     }
@@ -41,16 +43,16 @@ struct FoggedFilm : ExpiredFilm {
         balance = BuildToneBalanceTable({8, -11, 9}, {-10, -9, -15}, {}, Balance::Relative);
         finish = ChannelTables::all(spline({{0, 0}, {171, 175}, {255, 255}}))
                      .then(BuildToneBalanceTable({}, {}, {0, 3, -3}, Balance::Absolute));
-        return load(ctx, kDrift, embedded::Lomo58Mask);
+        return load(ctx, kDrift, embedded::Lomo58Mask, 1);
     }
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [&](PixelRun& run) {
-            run.apply(fog);
+            lookUp(run, fog);
             driftColours(run);
-            run.apply(balance);
-            blendAtOpacity(run, softLight, corners.under(run), 1);
-            run.apply(finish);
+            lookUp(run, balance);
+            softLight.lay(run, corners.under(run));
+            lookUp(run, finish);
         });
     }
 };
@@ -71,14 +73,14 @@ struct YellowedFilm : ExpiredFilm {
         const ChannelTables balance = BuildToneBalanceTable({-8, 25, -20}, {}, {}, Balance::Relative);
         finish =
             tabulateChannels([&](Rgb pixel) { return perChannel(normalLayer, balance(pixel), pixel, 255, 0.25f); });
-        return load(ctx, kDrift, embedded::Lomo55BlackMask);
+        return load(ctx, kDrift, embedded::Lomo55BlackMask, 0.5f);
     }
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [&](PixelRun& run) {
-            blendAtOpacity(run, softLight, corners.under(run), 0.5f);
+            softLight.lay(run, corners.under(run));
             driftColours(run);
-            run.apply(finish);
+            lookUp(run, finish);
         });
     }
 };

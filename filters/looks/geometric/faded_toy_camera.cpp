@@ -1,5 +1,7 @@
 // A toy camera's faded print: a grey-green wash from the left, a bright middle, and violet shadows and corners.
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/faded_layers.h"
 
 namespace ozve::geometric {
@@ -13,6 +15,7 @@ public:
 protected:
     void build(const Lut& greenGain, const Lut& blackPoint) {
         constexpr Rgb kViolet{24, 0, 71};
+        shade_.build(overlay255, 1.0f);
         violet_ = tabulateChannels([&](Rgb pixel) { return perChannel(screenLayer, kViolet, pixel, 255, 0.4f); });
         const Lut tone = blackPoint.then(BuildBrightnessContrastTable(9, 5));
         toned_.fill([&](int washed, int level) { return tone[fourFifthsMix(washed, level)]; });
@@ -20,15 +23,11 @@ protected:
     }
 
     void paint(PixelRun& run, const Texels& wash, const Texels& shade) const {
-        run.apply(violet_);
+        lookUp(run, violet_);
         const PixelRun washed =
             after(run, [&](Rgb pixel, int x) { return perChannel(lightened, wash[x].rgb, pixel, wash[x].alpha); });
-        run.apply([&](Rgb pixel, int x) {
-            const Rgb top = washed[x];
-            return Rgb{toned_(top.r, pixel.r), tonedGreen_(top.g, pixel.g), toned_(top.b, pixel.b)};
-        });
-        run.apply(
-            [&](Rgb pixel, int x) { return perChannel(overlayLayer, shade[x].rgb, pixel, shade[x].alpha, 1.0f); });
+        blendChannels(run, toned_, tonedGreen_, toned_, washed);
+        shade_.lay(run, shade);
     }
 
 private:
@@ -36,6 +35,7 @@ private:
 
     ChannelTables violet_;
     PairTable toned_, tonedGreen_;
+    TexelLayer shade_;
 };
 
 struct TexturedPrint : FadedPrint {

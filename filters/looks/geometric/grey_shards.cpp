@@ -1,4 +1,5 @@
 #include "filters/looks/geometric/shards.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
@@ -12,11 +13,17 @@ struct GreyShards {
     static constexpr Turn kNearlyOver{-0.9297756262563475, 0.3681267238596199};
 
     Lut contrast;
-    PairTable burn;
+    // The double-precision blends, of (top, base), looked up: they are asked for inside every shard.
+    PairTable burn, softLight, overlay, dodge, screen, halfScreen;
 
     ZVEResult prepare(EffectCtx& ctx) {
         contrast = spline({{0, 0}, {81, 53}, {134, 166}, {192, 219}, {255, 255}});
         burn.fill(burnDouble);
+        softLight.fill(softLightDouble);
+        overlay.fill(overlayDouble);
+        dodge.fill(dodgeDouble);
+        screen.fill(screenDouble);
+        halfScreen.fill([](int top, int base) { return (base >> 1) + (screenDouble(top, base) >> 1); });
         return ctx.resources.decode(
             {embedded::ShardsBWLayer3Texture, embedded::ShardsBWLayer2Texture, embedded::ShardsBWCopy2Texture,
              embedded::ShardsBWLayer4Texture, embedded::ShardsBWLayer7Texture, embedded::ShardsBWLayer6Texture,
@@ -40,16 +47,15 @@ struct GreyShards {
         const FramePicture firstPass(band, scratch.rows());
         forEachRun(scratch.outOf(band), [&](PixelRun& run) {
             layCopiesOfFirstPass(band, shards, firstPass, run);
-            shards.layColour(run, band.ctx.resources[kDodge], dodgeDouble);
-            shards.layColour(run, band.ctx.resources[kScreen], screenDouble);
-            shards.layColour(run, band.ctx.resources[kHalfScreen], halfScreen);
-            blend(run, burn, glass.under(run));
+            shards.layColour(run, band.ctx.resources[kDodge], [&](int top, int base) { return dodge(top, base); });
+            shards.layColour(run, band.ctx.resources[kScreen], [&](int top, int base) { return screen(top, base); });
+            shards.layColour(run, band.ctx.resources[kHalfScreen],
+                             [&](int top, int base) { return halfScreen(top, base); });
+            blendChannels(run, burn, glass.under(run));
             run.apply([](Rgb pixel) { return grey(lightness(pixel)); });
         });
         return ZVE_OK;
     }
-
-    static int halfScreen(int top, int base) { return (base >> 1) + (screenDouble(top, base) >> 1); }
 
     // A frame narrower than the image looks further right, by half of what it lacks. Beyond the image is a grey bar.
     void paintBase(const Band& band, PixelRun& run) const {
@@ -64,12 +70,12 @@ struct GreyShards {
         run.apply([&](Rgb pixel, int x) { return grey(contrast[x + shift < width ? pixel.r : bar]); });
     }
 
-    static void layCopiesOfSource(const Band& band, const Shards& shards, PixelRun& run) {
+    void layCopiesOfSource(const Band& band, const Shards& shards, PixelRun& run) const {
         const FramePicture source = FramePicture::atFullWidth(band);
         const int width = band.ctx.srcWidth, height = band.height();
         shards.lay(run, band.ctx.resources[kSoftCopy], [&](Place p, Rgb beneath) {
             const std::optional<Rgb> copy = source.at(kThirtyDegrees(p) + Place{width / 2, height / 7});
-            return copy ? perChannel(softLightDouble, *copy, beneath) : beneath;
+            return copy ? perChannel(softLight, *copy, beneath) : beneath;
         });
         shards.layCopy(run, band.ctx.resources[kMirroredCopy], source, [&](Place p) {
             const Place turned = kThirtyDegrees({p.x, p.y - height});
@@ -77,24 +83,24 @@ struct GreyShards {
         });
     }
 
-    static void mirrorRightEdge(const Band& band, const Shards& shards, const Texels& strip, PixelRun& run) {
+    void mirrorRightEdge(const Band& band, const Shards& shards, const Texels& strip, PixelRun& run) const {
         const FramePicture source = FramePicture::atFullWidth(band);
         const int mirror = 8 * band.ctx.srcWidth / 10 + band.width();
         run.apply([&](Rgb pixel, int x, int y) {
             if (strip[x].rgb.r == 0) return pixel;
             const Place p = shards.placeOf(x, y);
             const std::optional<Rgb> copy = source.at({mirror - p.x, p.y});
-            return copy ? perChannel(overlayDouble, *copy, pixel) : pixel;
+            return copy ? perChannel(overlay, *copy, pixel) : pixel;
         });
     }
 
-    static void layCopiesOfFirstPass(const Band& band, const Shards& shards, const FramePicture& firstPass,
-                                     PixelRun& run) {
+    void layCopiesOfFirstPass(const Band& band, const Shards& shards, const FramePicture& firstPass,
+                              PixelRun& run) const {
         const int width = band.width(), height = band.height();
         shards.lay(run, band.ctx.resources[kDisplaced], [&](Place p, Rgb beneath) {
             // The copy is the overlay's base: it decides what darkens and what lightens.
             const std::optional<Rgb> copy = firstPass.at(p + Place{width / 20, height / 50});
-            return copy ? perChannel(overlayDouble, beneath, *copy) : beneath;
+            return copy ? perChannel(overlay, beneath, *copy) : beneath;
         });
         shards.layCopy(run, band.ctx.resources[kFlippedCopy], firstPass, [&](Place p) {
             const Place turned = kNearlyOver(p - Place{width - 1, height - 1});

@@ -1,4 +1,5 @@
 #include "filters/looks/geometric/shards.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
@@ -37,8 +38,7 @@ struct NegativeShards {
             run.apply(negative);
             shards.layCopy(run, band.ctx.resources[kNegativeShift], broken, [&](Place p) { return p + shift; });
             run.apply(negative);
-            const Texels light = facets.under(run);
-            run.apply([&](Rgb pixel, int x) { return perChannel(litAndCurved, light[x].rgb.r, pixel); });
+            blendByMask(run, litAndCurved, facets.under(run));
         });
         return ZVE_OK;
     }

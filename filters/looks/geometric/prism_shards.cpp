@@ -1,4 +1,6 @@
 #include "filters/looks/geometric/shards.h"
+#include "filters/toolkit/run_lookups.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
@@ -71,9 +73,9 @@ struct PrismShards {
         const FramePicture slipped(band, scratch.rows());
         forEachRun(scratch.outOf(band), [&](PixelRun& run) {
             layShards(band, shards, slipped, run);
-            run.apply(grade);
-            blend(run, softLight, gradient.under(run));
-            blend(run, overlay, prism.under(run));
+            lookUp(run, grade);
+            blendChannels(run, softLight, gradient.under(run));
+            blendChannels(run, overlay, prism.under(run));
         });
         return ZVE_OK;
     }

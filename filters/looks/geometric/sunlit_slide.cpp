@@ -1,6 +1,8 @@
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
@@ -16,7 +18,7 @@ struct SunlitSlide {
 
     Lut exposure, lift;
     SelectiveColour inks;
-    PairTable softLight;
+    AlphaBlend softLight, overlay;
     ChannelTables finish;
     Sampler tint, glow;
 
@@ -25,28 +27,24 @@ struct SunlitSlide {
         inks.build({.whites = {93, 34, 12, -12}, .neutrals = {3, -8, 8, 0}, .blacks = {.black = 1}},
                    SelectiveColour::Form::Adjustment);
         lift = BuildLevelsLUT(0, 244, 8, 255, 0.8547008547008548);
-        softLight.fill(softLightFloat);
         finish =
             ChannelTables{powerCurve(1.01), powerCurve(0.995), powerCurve(0.995)}.then(powerCurve(0.9615384936332703));
 
         ZVE_TRY(ctx.resources.decode({embedded::filter05_data, embedded::filter05_data1}));
+        softLight.build(softLightFloat, ctx.resources[kTint]);
+        overlay.build([](int top, int base) { return (overlay255(top, base) + base) >> 1; }, ctx.resources[kGlow]);
         ZVE_TRY(place(tint, ctx, kTint));
         return place(glow, ctx, kGlow);
     }
 
-    static int halfOverlay(int top, int base, int alpha) {
-        return alphaLayer255((overlay255(top, base) + base) >> 1, base, alpha);
-    }
-
     void operator()(PixelRun& run) const {
-        run.apply(exposure);
+        lookUp(run, exposure);
         run.apply(inks);
         run.apply(kPush);
-        run.apply(lift);
-        const Texels tints = tint.under(run), glows = glow.under(run);
-        layByAlpha(run, blended(run, softLight, tints), tints);
-        run.apply([&](Rgb pixel, int x) { return perChannel(halfOverlay, glows[x].rgb, pixel, glows[x].alpha); });
-        run.apply(finish);
+        lookUp(run, lift);
+        softLight.lay(run, tint.under(run));
+        overlay.lay(run, glow.under(run));
+        lookUp(run, finish);
     }
 };
 

@@ -1,6 +1,8 @@
 #include "filters/looks/geometric/shared_steps.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
@@ -11,15 +13,19 @@ struct VintageBreeze {
     static constexpr Rgb kDustyViolet{101, 69, 106};
 
     HueBands drain;
-    PairTable screen;
-    ChannelTables dust;
+    std::array<PairTable, 3> screenAndDust;  // the screen with the grey, and the dust after it
     SelectiveColour inks;
     Lut highlights;
 
     ZVEResult prepare(EffectCtx&) {
         drain.build({.master = {.saturation = -100}});
-        screen.fill([](int top, int base) { return fourFifthsMix(screen256(top, base), base); });
-        dust = tabulateChannels([](Rgb pixel) { return perChannel(VintageBreezeExclusionPixel, pixel, kDustyViolet); });
+        const ChannelTables dust =
+            tabulateChannels([](Rgb pixel) { return perChannel(VintageBreezeExclusionPixel, pixel, kDustyViolet); });
+        const Lut* dusted[] = {&dust.r, &dust.g, &dust.b};
+        for (int c = 0; c < 3; ++c) {
+            screenAndDust[c].fill(
+                [&](int top, int base) { return (*dusted[c])[fourFifthsMix(screen256(top, base), base)]; });
+        }
         inks.build({.reds = {50, 50, 50}, .neutrals = {13, 13, 1}, .blacks = {0, 49, 14}},
                    SelectiveColour::Form::Direct);
         highlights = spline({{0, 0}, {127, 128}, {178, 215}, {229, 255}});
@@ -33,10 +39,9 @@ struct VintageBreeze {
     }
 
     void operator()(PixelRun& run) const {
-        blend(run, screen, after(run, drain));
-        run.apply(dust);
+        blendChannels(run, screenAndDust[0], screenAndDust[1], screenAndDust[2], after(run, drain));
         run.apply(inks);
-        run.apply(highlights);
+        lookUp(run, highlights);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 
 namespace ozve::softlight {
@@ -37,9 +38,9 @@ struct N3_VSCOCAM {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(grade);
+        lookUp(run, grade);
         run.apply(hues);
-        run.apply(finish);
+        lookUp(run, finish);
     }
 };
 

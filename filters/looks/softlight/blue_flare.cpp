@@ -1,5 +1,7 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation_runs.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -10,12 +12,11 @@ struct Flare06 {
     static constexpr ZVEResult kNoMemory = ZVE_ERR_ALLOCATION;
     static constexpr Rgb kBlue{112, 143, 195};
 
-    PairTable screen;
+    AlphaBlend screen;
     ChannelTables grade;
     Sampler flare;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        fillOpaque(screen, screenLayer, opacityOf(ctx));
         grade = tabulateChannels([](Rgb pixel) { return perChannel(softLightFloat, kBlue, pixel); })
                     .then(BuildToneBalanceTable({2, 0, 24}, {0, -31, 7}, {0, -4, 7}, Balance::Relative))
                     .then(spline({{0, 0}, {75, 77}, {171, 179}, {255, 255}}));
@@ -23,6 +24,8 @@ struct Flare06 {
         // The sun is on the right, so a narrow picture loses the texture's left.
         ZVE_TRY(ctx.resources.decode({embedded::flare06_land}));
         const Texture texture = ctx.resources[0];
+        const float opacity = opacityOf(ctx);
+        screen.build([opacity](int top, int base) { return screenLayer(top, base, 255, opacity); }, texture);
         const MRect crop = coverCrop(texture, ctx.srcWidth, ctx.srcHeight);
         const MRect part{texture.width - widthOf(crop), crop.top, texture.width, crop.bottom};
         return place(flare, ctx, 0, {.part = &part, .reversed = {.columns = mirrorOf(ctx).columns}});
@@ -30,9 +33,8 @@ struct Flare06 {
 
     void operator()(PixelRun& run) const {
         run.apply(SaturationPush{204});
-        const Texels light = flare.under(run);
-        layByAlpha(run, blended(run, screen, light), light);
-        run.apply(grade);
+        screen.lay(run, flare.under(run));
+        lookUp(run, grade);
     }
 };
 

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/channel_mixer.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/saturation.h"
@@ -38,12 +39,12 @@ struct S3vscocam {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            run.apply(brighten);
+            lookUp(run, brighten);
             run.apply(kMixer);
             run.apply(hues);
-            run.apply(contrast);
+            lookUp(run, contrast);
             run.apply([](Rgb pixel) { return scaleSaturation(pixel, -40); });
-            run.apply(cool);
+            lookUp(run, cool);
         });
     }
 };

@@ -1,7 +1,9 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/lab_chroma.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::softlight {
 namespace {
@@ -32,8 +34,8 @@ struct C01 {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(curve);
-        blend(run, softLight, after(run, muted));
+        lookUp(run, curve);
+        blendChannels(run, softLight, after(run, muted));
         run.apply(inks);
         run.apply(hues);
     }

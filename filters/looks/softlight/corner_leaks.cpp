@@ -1,4 +1,6 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -9,17 +11,26 @@ struct A11 {
     static constexpr Rgb kCream{255, 240, 179};
     enum { kTopLeftLeak, kBottomRightLeak, kHaze, kCast, kShade };
 
-    ChannelTables warmth, grade;
+    ChannelTables grade;
     Lut brighten;
-    PairTable screen, softLight;
+    PairTable screen;
+    std::array<PairTable, 3> screenAndWarmth;  // the second leak and the warmth after it
+    TexelLayer haze, cast, shade;
     std::array<Sampler, 5> layers;
 
     ZVEResult prepare(EffectCtx& ctx) {
         fillOpaque(screen, screenLayer, opacityOf(ctx));
-        warmth = tabulateChannels([](Rgb pixel) { return perChannel(multiplyLayer, kCream, pixel, 255, 0.3f); });
+        const ChannelTables warmth =
+            tabulateChannels([](Rgb pixel) { return perChannel(multiplyLayer, kCream, pixel, 255, 0.3f); });
+        const Lut* warmer[] = {&warmth.r, &warmth.g, &warmth.b};
+        for (int c = 0; c < 3; ++c) {
+            screenAndWarmth[c].fill([&](int top, int base) { return (*warmer[c])[screen(top, base)]; });
+        }
         const Lut levels = powerCurve(1 / 1.47);
         brighten = tabulate([&](int level) { return normalLayer(levels[level], level, 255, 0.5f); });
-        softLight.fill(softLightFloat);
+        haze.build(screen256, 0.8f);
+        cast.build(softLightFloat, 0.8f);
+        shade.build(softLightFloat, 0.3f);
         grade = ChannelTables::all(spline({{0, 0}, {93, 81}, {181, 185}, {255, 255}}))
                     .then(BuildToneBalanceTable({-5, 9, 10}, {-10, 10, 25}, {5, -10, 30}, Balance::Relative));
 
@@ -49,15 +60,14 @@ struct A11 {
     }
 
     void operator()(PixelRun& run) const {
-        blend(run, screen, layers[kTopLeftLeak].under(run));
-        blend(run, screen, layers[kBottomRightLeak].under(run));
-        run.apply(warmth);
-        const Texels haze = layers[kHaze].under(run);
-        run.apply([&](Rgb pixel, int x) { return perChannel(screenLayer, haze[x].rgb, pixel, haze[x].alpha, 0.8f); });
-        blendAtOpacity(run, softLight, layers[kCast].under(run), 0.8f);
-        run.apply(brighten);
-        blendAtOpacity(run, softLight, layers[kShade].under(run), 0.3f);
-        run.apply(grade);
+        blendChannels(run, screen, layers[kTopLeftLeak].under(run));
+        blendChannels(run, screenAndWarmth[0], screenAndWarmth[1], screenAndWarmth[2],
+                      layers[kBottomRightLeak].under(run));
+        haze.lay(run, layers[kHaze].under(run));
+        cast.lay(run, layers[kCast].under(run));
+        lookUp(run, brighten);
+        shade.lay(run, layers[kShade].under(run));
+        lookUp(run, grade);
     }
 };
 

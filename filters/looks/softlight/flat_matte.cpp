@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 
 namespace ozve::softlight {
@@ -22,7 +23,7 @@ struct T3vscocam {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(curves);
+        lookUp(run, curves);
         run.apply(hues);
     }
 };

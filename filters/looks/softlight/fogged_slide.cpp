@@ -1,6 +1,8 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -13,8 +15,9 @@ struct A10 {
 
     int weight;
     SelectiveColour lift;
-    Lut contrast, levels;
-    PairTable softLight;
+    Lut contrast;
+    PairTable softLight, opaqueCast;
+    PairTable deepened;  // the levels, through their mask: by the mask and the level
     ChannelTables balance;
     Sampler liftMask, cast, levelsMask, nearLeak, farLeak;
 
@@ -23,8 +26,10 @@ struct A10 {
         lift.build({.whites = {0, -15, -15, -20}, .neutrals = {-15, -15, -15, -20}, .blacks = {-10, 10, 0, -10}},
                    SelectiveColour::Form::Adjustment);
         contrast = spline({{0, 0}, {54, 38}, {211, 219}, {255, 255}});
-        levels = BuildLevelsLUT(11, 255, 0, 255, 1 / 1.01f);
+        const Lut levels = BuildLevelsLUT(11, 255, 0, 255, 1 / 1.01f);
         softLight.fill(softLightFloat);
+        deepened.fill([&](int mask, int level) { return alphaLayer256(levels[level], level, mask); });
+        opaqueCast.fill([&](int colour, int level) { return castOver(colour, contrast[level], 255); });
         balance = BuildToneBalanceTable({}, {6, 5, -4}, {}, Balance::Absolute);
 
         ZVE_TRY(ctx.resources.decode(
@@ -60,37 +65,40 @@ struct A10 {
         });
     }
 
-    void castAndDeepen(PixelRun& run) const {
-        const Texels colours = cast.under(run);
-        const PixelRun lit = blended(run, softLight, colours);
-        run.apply([&](Rgb pixel, int x) {
-            const Rgb layer = perChannel(alphaLayer256, lit[x], pixel, colours[x].alpha);
-            return perChannel(alphaLayer256, layer, pixel, kCastAlpha);
-        });
-        const PixelRun deeper = after(run, levels);
-        const Texels mask = levelsMask.under(run);
-        run.apply([&](Rgb pixel, int x) { return perChannel(alphaLayer256, deeper[x], pixel, mask[x].rgb.r); });
+    int castOver(int colour, int level, int alpha) const {
+        return alphaLayer256(alphaLayer256(softLight(colour, level), level, alpha), level, kCastAlpha);
     }
+
+    // Where the cast is opaque, the contrast and the cast come down to one lookup.
+    void contrastAndCast(PixelRun& run, const Texels& colours) const {
+        if (alphaRange(colours, run).opaque()) return blendChannels(run, opaqueCast, colours);
+        lookUp(run, contrast);
+        run.apply([&](Rgb pixel, int x) {
+            const auto over = [&](int colour, int level) { return castOver(colour, level, colours[x].alpha); };
+            return perChannel(over, colours[x].rgb, pixel);
+        });
+    }
+
+    void deepen(PixelRun& run) const { blendByMask(run, deepened, levelsMask.under(run)); }
 
     void fog(PixelRun& run) const {
         const Texels near = nearLeak.under(run), far = farLeak.under(run);
-        run.apply([&](Rgb pixel, int x) {
-            return perChannel(alphaLayer256, perChannel(screen256, near[x].rgb, pixel), pixel, weight);
-        });
-        run.apply([&](Rgb pixel, int x) {
-            const Rgb layer = perChannel(alphaLayer256, perChannel(screen256, far[x].rgb, pixel), pixel, kFarLeakAlpha);
-            return perChannel(multiply256, 255, perChannel(alphaLayer256, layer, pixel, weight));
-        });
+        const auto fogged = [this](int nearLevel, int farLevel, int level) {
+            level = alphaLayer256(screen256(nearLevel, level), level, weight);
+            const int layer = alphaLayer256(screen256(farLevel, level), level, kFarLeakAlpha);
+            return multiply256(255, alphaLayer256(layer, level, weight));
+        };
+        run.apply([&](Rgb pixel, int x) { return perChannel(fogged, near[x].rgb, far[x].rgb, pixel); });
     }
 
     void operator()(PixelRun& run) const {
         liftTones(run);
-        run.apply(contrast);
-        castAndDeepen(run);
+        contrastAndCast(run, cast.under(run));
+        deepen(run);
         fog(run);
         run.apply(SaturationPush{194});
         run.apply(ExactHueTurn{-7});
-        run.apply(balance);
+        lookUp(run, balance);
     }
 };
 

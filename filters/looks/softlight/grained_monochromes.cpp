@@ -1,14 +1,17 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation.h"
 #include "filters/toolkit/stages/saturation_runs.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
 namespace {
 
-// What the three looks share: a sheet of film grain, in soft light.
+// What the three looks share: a sheet of film grain, in soft light, mixed in by its alpha and then laid over the run.
+// Where the grain is opaque, all of that comes down to one table.
 struct GrainedGrey {
-    PairTable softLight;
+    PairTable softLight, opaqueGrain;
     Sampler grain;
 
     ZVEResult prepareGrain(EffectCtx& ctx, const Stretch& how = {}) {
@@ -17,13 +20,20 @@ struct GrainedGrey {
         return place(grain, ctx, 0, how);
     }
 
-    // The run with the grain on it, as mix(top, base, alpha) has it.
-    template <class Mix>
-    PixelRun grained(const PixelRun& run, Mix mix) const {
+    // mix(top, base, alpha) puts the grain on, and lay(grained, base) lays that over the run. After prepareGrain.
+    template <class Mix, class Lay>
+    void fillOpaqueGrain(Mix mix, Lay lay) {
+        opaqueGrain.fill([&](int texel, int base) { return lay(mix(softLight(texel, base), base, 255), base); });
+    }
+
+    template <class Mix, class Lay>
+    void layGrain(PixelRun& run, Mix mix, Lay lay) const {
         const Texels texels = grain.under(run);
-        PixelRun lit = blended(run, softLight, texels);
+        if (alphaRange(texels, run).opaque()) return blendChannels(run, opaqueGrain, texels);
+        PixelRun lit = run;
+        blendChannels(lit, softLight, texels);
         lit.apply([&](Rgb top, int x) { return perChannel(mix, top, run[x], texels[x].alpha); });
-        return lit;
+        run.apply([&](Rgb pixel, int x) { return perChannel(lay, lit[x], pixel); });
     }
 };
 
@@ -31,6 +41,16 @@ constexpr auto kInIntegers = [](int top, int base, int alpha) { return alphaLaye
 constexpr auto kInFloats = [](int top, int base, int alpha) {
     return toByte(float(base) * (1 + float(alpha) / -255.0f) + float(top * alpha) / 255.0f);
 };
+
+// As mixAtOpacity lays a run.
+constexpr auto atOpacity(float opacity) {
+    return [opacity](int upper, int base) { return toByte(opacityMix(upper, base, opacity)); };
+}
+
+// As alphaLayer256 lays a run.
+constexpr auto atWeight(int weight) {
+    return [weight](int top, int base) { return alphaLayer256(top, base, weight); };
+}
 
 // Grainy black and white with a trace of mauve.
 struct Monochrome12 : GrainedGrey {
@@ -45,13 +65,15 @@ struct Monochrome12 : GrainedGrey {
             BuildToneBalanceTable({3, -3, 3}, {6, -6, 4}, {-1, 1, 0}, Balance::Absolute).then(tabulate([](int level) {
                 return multiply256(248, level);
             }));
-        return prepareGrain(ctx);
+        ZVE_TRY(prepareGrain(ctx));
+        fillOpaqueGrain(kInFloats, atOpacity(opacity));
+        return ZVE_OK;
     }
 
     void operator()(PixelRun& run) const {
         run.apply(kGrey);
-        mixAtOpacity(run, grained(run, kInFloats), opacity);
-        run.apply(tone);
+        layGrain(run, kInFloats, atOpacity(opacity));
+        lookUp(run, tone);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -112); });
         run.apply(ExactHueTurn{26});
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -122); });
@@ -71,16 +93,18 @@ struct Monochrome13 : GrainedGrey {
                    .then(faded);
         finish = ChannelTables::all(spline({{8, 0}, {113, 108}, {224, 217}, {255, 255}}))
                      .then(BuildToneBalanceTable({-4, 0, 1}, {0, 0, -1}, {}, Balance::Relative));
-        return prepareGrain(ctx, {.reversed = {.columns = true}});
+        ZVE_TRY(prepareGrain(ctx, {.reversed = {.columns = true}}));
+        fillOpaqueGrain(kInIntegers, atOpacity(opacity));
+        return ZVE_OK;
     }
 
     void operator()(PixelRun& run) const {
         run.apply(kUsualGrey);
-        mixAtOpacity(run, grained(run, kInIntegers), opacity);
-        run.apply(tone);
+        layGrain(run, kInIntegers, atOpacity(opacity));
+        lookUp(run, tone);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -296); });
         run.apply(ExactHueTurn{11});
-        run.apply(finish);
+        lookUp(run, finish);
     }
 };
 
@@ -97,15 +121,16 @@ struct Monochrome14 : GrainedGrey {
         tone = ChannelTables::all(BuildBrightnessContrastTable(39, -15))
                    .then(BuildToneBalanceTable({}, {0, 4, 0}, {}, Balance::Absolute))
                    .then(spline({{8, 0}, {75, 66}, {166, 162}, {255, 255}}));
-        return prepareGrain(ctx);
+        ZVE_TRY(prepareGrain(ctx));
+        fillOpaqueGrain(kInIntegers, atWeight(weight));
+        return ZVE_OK;
     }
 
     void operator()(PixelRun& run) const {
         run.apply(kGrey);
         colourGreys(run, khaki);
-        const PixelRun top = grained(run, kInIntegers);
-        run.apply([&](Rgb pixel, int x) { return perChannel(alphaLayer256, top[x], pixel, weight); });
-        run.apply(tone);
+        layGrain(run, kInIntegers, atWeight(weight));
+        lookUp(run, tone);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -61); });
     }
 };

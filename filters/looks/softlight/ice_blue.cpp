@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 
 namespace ozve::softlight {
@@ -21,7 +22,7 @@ struct Ice_16 {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(grade);
+        lookUp(run, grade);
         run.apply(hues);
     }
 };

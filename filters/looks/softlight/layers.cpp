@@ -1,5 +1,7 @@
 #include "filters/looks/softlight/layers.h"
 
+#include "filters/toolkit/colour_space.h"
+
 namespace ozve::softlight {
 
 PixelRun sourceToTheRight(const Band& band, const PixelRun& run, int shift) {
@@ -8,7 +10,23 @@ PixelRun sourceToTheRight(const Band& band, const PixelRun& run, int shift) {
     return shifted;
 }
 
+void layByLuma(PixelRun& run, const LumaTables& tables) {
+    int lumas[PixelRun::kCapacity];
+    for (int i = 0; i < run.count; ++i)
+        lumas[i] = luma150(run.at(i));
+    for (int c = 0; c < 3; ++c) {
+        int16_t* levels = run.channel[c];
+        for (int i = 0; i < run.count; ++i)
+            levels[i] = int16_t(tables[c](lumas[i], levels[i]));
+    }
+}
+
+// At full opacity the mix is top * 1 + base * 0, which is the top exactly.
 void mixAtOpacity(PixelRun& run, const PixelRun& top, float opacity) {
+    if (opacity == 1) {
+        run.apply([&](Rgb, int x) { return clampBytes(top[x]); });
+        return;
+    }
     const auto mix = [opacity](int upper, int base) { return toByte(opacityMix(upper, base, opacity)); };
     run.apply([&](Rgb pixel, int x) { return perChannel(mix, top[x], pixel); });
 }

@@ -1,5 +1,6 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -30,25 +31,41 @@ struct ColorFullLightSteaks84 {
         return place(haze, ctx, kHaze);
     }
 
-    // The grey in red ink, times the grey from further left in cyan.
+    // The grey in red ink, times the grey from further left in cyan. Most of those greys are the run's own; only the
+    // source's columns before the run go through the mixer again. Column 0 and those left of it are never shown.
     void overprint(const Band& band, PixelRun& greys) const {
-        PixelRun left(greys.x - cyanShift, greys.y, greys.count);
-        readRun(band.ctx, band.src, left);
-        left.apply(kUsualGrey);
-        greys.apply([&](Rgb own, int x) {
-            const int shifted = left[x - cyanShift].r;
-            const Rgb cyan = perChannel(screen256, kCyan, x > cyanShift ? shifted : own.r);
+        const PixelRun own = greys;
+        const int from = std::max(greys.x - cyanShift, 1), to = std::min(greys.x - cyanShift + greys.count, greys.x);
+        PixelRun before(from, greys.y, std::max(to - from, 0));
+        if (before.count > 0) {
+            readRun(band.ctx, band.src, before);
+            before.apply(kUsualGrey);
+        }
+        greys.apply([&](Rgb grey, int x) {
+            const int source = x - cyanShift;
+            const auto shifted = [&] { return source >= own.x ? own[source].r : before[source].r; };
+            const Rgb cyan = perChannel(screen256, kCyan, x > cyanShift ? shifted() : grey.r);
             const bool isInked = x > std::min(cyanShift, uninkedMargin);
-            return perChannel(multiply256, perChannel(screen256, kRed, own), isInked ? cyan : own);
+            return perChannel(multiply256, perChannel(screen256, kRed, grey), isInked ? cyan : grey);
         });
     }
 
-    // The greys from further right; beyond the rectangle, the run's own.
+    // The greys from further right, up to the rectangle's edge; beyond it, the run's own. As in overprint, only the
+    // source's columns after the run go through the mixer again.
     PixelRun lightFor(const Band& band, const PixelRun& greys) const {
-        const PixelRun right = after(sourceToTheRight(band, greys, lightShift), kUsualGrey);
         PixelRun light = greys;
-        for (int i = 0; i < right.count; ++i) {
-            light.set(i, right.at(i));
+        const int available = clampTo(band.rect.right - greys.x - lightShift, 0, greys.count);
+        const int moved = std::clamp(greys.count - lightShift, 0, available);
+        for (int i = 0; i < moved; ++i) {
+            light.set(i, greys.at(i + lightShift));
+        }
+        PixelRun beyond(greys.x + lightShift + moved, greys.y, available - moved);
+        if (beyond.count > 0) {
+            readRun(band.ctx, band.src, beyond);
+            beyond.apply(kUsualGrey);
+            for (int i = 0; i < beyond.count; ++i) {
+                light.set(moved + i, beyond.at(i));
+            }
         }
         return light;
     }
@@ -67,7 +84,7 @@ struct ColorFullLightSteaks84 {
             run.apply(kUsualGrey);
             const PixelRun light = lightFor(band, run);
             overprint(band, run);
-            blend(run, softLightAndCurve, light);
+            blendChannels(run, softLightAndCurve, light);
             run.apply(shadows);
             addLights(run);
         });

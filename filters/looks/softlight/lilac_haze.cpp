@@ -1,5 +1,7 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::softlight {
 namespace {
@@ -27,8 +29,8 @@ struct Quorlin {
         const PixelRun source = run;
         const PixelRun haze = mappedByLuma(run, kHaze);
         run.apply([&](Rgb pixel, int x) { return perChannel(screen256, haze[x], pixel); });
-        run.apply(grade);
-        blend(run, softLight, source);
+        lookUp(run, grade);
+        blendChannels(run, softLight, source);
         run.apply(inks);
     }
 };

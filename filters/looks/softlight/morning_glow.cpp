@@ -1,6 +1,8 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -15,14 +17,13 @@ struct RiseInstagram {
     });
     enum { kWideMask, kCornerMask, kVioletMask };
 
-    PairTable softLight;
-    ChannelTables grade, balance;
+    LumaTables goldAndGrade;
+    PairTable wideShade, cornerShade;  // by the mask and the level
+    ChannelTables balance;
     HueBands hues;
-    Lut burn;
     std::array<Sampler, 3> masks;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        softLight.fill([](int top, int base) { return percentMixRounded(softLightInteger(top, base), base, 70); });
         buildTables();
         hues.build({.master = {-13, -30, 15},
                     .bands = {{{15, 20, 2}, {13, 28, 10}, {}, {21, 40, -4}, {10, 20, 0}}},
@@ -43,29 +44,32 @@ struct RiseInstagram {
                                    spline({{0, 36}, {126, 146}, {190, 191}, {247, 255}})};
         const ChannelTables levels{BuildLevelsLUT(0, 255, 8, 252, 1 / 1.09f), BuildLevelsLUT(8, 255, 0, 252, 1 / 1.24f),
                                    BuildLevelsLUT(0, 255, 10, 248, 1 / 1.05f)};
-        grade = curves.then(spline({{9, 0}, {80, 51}, {180, 182}, {255, 255}}))
-                    .then(levels)
-                    .then(BuildLevelsLUT(12, 255, 5, 247, 1 / 1.03f));
+        const ChannelTables grade = curves.then(spline({{9, 0}, {80, 51}, {180, 182}, {255, 255}}))
+                                        .then(levels)
+                                        .then(BuildLevelsLUT(12, 255, 5, 247, 1 / 1.03f));
+        fillByLuma(goldAndGrade, kGold, grade,
+                   [](int gold, int level) { return percentMixRounded(softLightInteger(gold, level), level, 70); });
         const Lut darker = spline({{0, 0}, {126, 94}, {255, 250}});
-        burn = tabulate([&](int level) { return multiply255(darker[level], level); });
+        const Lut burn = tabulate([&](int level) { return multiply255(darker[level], level); });
+        wideShade.fill(
+            [&](int mask, int level) { return percentMixRounded(alphaLayer255(burn[level], level, mask), level, 90); });
+        cornerShade.fill([&](int mask, int level) { return alphaLayer255(burn[level], level, mask); });
         balance = BuildToneBalanceTable({2, -2, 0}, {11, 3, -5}, {-4, 5, 6}, Balance::Absolute)
                       .then(spline({{0, 0}, {138, 145}, {255, 255}}));
     }
 
+    // Burnt by two masks, the wide one at 90 %.
     void shadeCorners(PixelRun& run) const {
-        PixelRun burnt = run;
-        layByMask(burnt, after(run, burn), masks[kWideMask].under(run));
-        run.apply([&](Rgb pixel, int x) { return perChannel(percentMixRounded, burnt[x], pixel, 90); });
-        layByMask(run, after(run, burn), masks[kCornerMask].under(run));
+        blendByMask(run, wideShade, masks[kWideMask].under(run));
+        blendByMask(run, cornerShade, masks[kCornerMask].under(run));
         layByMask(run, after(run, kViolet), masks[kVioletMask].under(run));
     }
 
     void operator()(PixelRun& run) const {
-        blend(run, softLight, mappedByLuma(run, kGold));
-        run.apply(grade);
+        layByLuma(run, goldAndGrade);
         run.apply(hues);
         shadeCorners(run);
-        run.apply(balance);
+        lookUp(run, balance);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -92); });
     }
 };

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
@@ -142,9 +143,9 @@ struct A2vscocam {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(kCompress);
+        lookUp(run, kCompress);
         run.apply(hues);
-        run.apply(kFade);
+        lookUp(run, kFade);
         run.apply(inks);
     }
 };

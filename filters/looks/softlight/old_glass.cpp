@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -46,7 +47,7 @@ struct OldGlass {
         PixelRun lit = blended(run, softLight, gradient.under(run));
         mixAtOpacity(lit, after(lit, throughGlass), opacity);
         run.apply([&](Rgb pixel, int x) { return perChannel(screen256, lit[x], throughGlass(pixel, x)); });
-        run.apply(balance);
+        lookUp(run, balance);
     }
 };
 

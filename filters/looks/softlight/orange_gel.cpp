@@ -1,5 +1,6 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -11,12 +12,12 @@ struct OrangeGel {
     static constexpr ZVEResult kNoMemory = ZVE_ERR_ALLOCATION;
     static constexpr BlackAndWhiteMixer kGrey{0.3f, 0.6f, 0.3f, 0.5f, 0.1f, 0.7f};
 
-    PairTable softLight;
+    TexelLayer softLight;
     ChannelTables gel;  // all that follows the grey depends on it alone, so it is one gradient map
     Sampler lighting;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        softLight.fill(softLightFloat);
+        softLight.build(softLightFloat, 1);
         const ChannelTables toned =
             tintByLuma({255, 198, 0})
                 .then(BuildToneBalanceTable({5, 0, 2}, {5, 0, -2}, {5, 0, 2}, Balance::Relative))
@@ -32,7 +33,7 @@ struct OrangeGel {
     }
 
     void operator()(PixelRun& run) const {
-        blendAtOpacity(run, softLight, lighting.under(run), 1);
+        softLight.lay(run, lighting.under(run));
         run.apply(kGrey);
         colourGreys(run, gel);
     }

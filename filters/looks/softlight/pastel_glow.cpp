@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/saturation.h"
 #include "filters/toolkit/stages/soft_light.h"
@@ -32,10 +33,10 @@ struct A05 {
 
     void operator()(PixelRun& run) const {
         softLight.lay(run, glow.under(run), 60);
-        run.apply(grade);
+        lookUp(run, grade);
         run.apply(hues);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -40); });
-        run.apply(balance);
+        lookUp(run, balance);
     }
 };
 

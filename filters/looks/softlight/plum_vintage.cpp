@@ -1,5 +1,7 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/selective_colour.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -12,14 +14,18 @@ struct VintageH {
     enum { kCorners, kGlow };
 
     SelectiveColour inks;
-    PairTable tinting, softLight;
+    LumaTables tinted;
+    TexelLayer softLight;
     ChannelTables grade;
+    bool clearCornersKeepPixels;
     Sampler corners, glow;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        fillOpaque(tinting, normalLayer, 0.4f);
+        fillByLuma(tinted, kPlumToCream, ChannelTables::all(kIdentity),
+                   [](int colour, int level) { return normalLayer(colour, level, 255, 0.4f); });
         inks.build({.whites = {-8, -31, -23, 2}, .blacks = {61, 60, 64, 21}}, SelectiveColour::Form::Adjustment);
-        softLight.fill(softLightFloat);
+        softLight.build(softLightFloat, 0.5f);
+        clearCornersKeepPixels = keepsBaseWhenClear(multiplyLayer, 1.0f);
         grade = BuildToneBalanceTable({}, {}, {-1, 2, -2}, Balance::Absolute)
                     .then(spline({{0, 0}, {185, 188}, {255, 255}}));
 
@@ -30,13 +36,16 @@ struct VintageH {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            blend(run, tinting, mappedByLuma(run, kPlumToCream));
+            layByLuma(run, tinted);
             run.apply(inks);
             const Texels shade = corners.under(run);
-            run.apply(
-                [&](Rgb pixel, int x) { return perChannel(multiplyLayer, shade[x].rgb, pixel, shade[x].alpha, 1.0f); });
-            blendAtOpacity(run, softLight, glow.under(run), 0.5f);
-            run.apply(grade);
+            if (!clearCornersKeepPixels || !alphaRange(shade, run).clear()) {
+                run.apply([&](Rgb pixel, int x) {
+                    return perChannel(multiplyLayer, shade[x].rgb, pixel, shade[x].alpha, 1.0f);
+                });
+            }
+            softLight.lay(run, glow.under(run));
+            lookUp(run, grade);
         });
     }
 };

@@ -1,4 +1,6 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -20,10 +22,18 @@ struct PrismMasks {
             {embedded::RedPrismMasksTexture, embedded::RedPrismMasksTexture1, embedded::RedPrismMasksTexture2});
     }
 
-    // By the texels' alpha, then the layer's own percentage, then the host's intensity.
-    static void lay(PixelRun& run, const PixelRun& top, const Texels& texels, int percent, int intensity) {
-        PixelRun layer = run;
-        layByAlpha(layer, top, texels);
+    // By the texels' alpha, then the layer's own percentage, then the host's intensity. The mixes divide exactly, so
+    // that a clear texel keeps the pixel and an opaque one gives the top.
+    template <class Top>
+    static void lay(PixelRun& run, const Texels& texels, Top top, int percent, int intensity) {
+        const AlphaRange alphas = alphaRange(texels, run);
+        if (alphas.clear()) return;
+        PixelRun layer = top(run);
+        if (!alphas.opaque()) {
+            PixelRun base = run;
+            layByAlpha(base, layer, texels);
+            layer = base;
+        }
         run.apply([&](Rgb pixel, int x) {
             return perChannel(percentMix, perChannel(percentMix, layer[x], pixel, percent), pixel, intensity);
         });
@@ -36,17 +46,24 @@ struct PrismMasks {
         }
         const int intensity = intensityOf(band.ctx);
         forEachRun(band, [&](PixelRun& run) {
-            run.apply(tone);
+            lookUp(run, tone);
 
             const Texels glow = layers[kGlow].under(run);
             const auto screened = [&](Rgb pixel, int x) { return perChannel(screen256, glow[x].rgb, pixel); };
-            lay(run, after(run, screened), glow, 70, intensity);
+            lay(
+                run, glow, [&](const PixelRun& base) { return after(base, screened); }, 70, intensity);
 
             const Texels facets = layers[kFacets].under(run);
-            lay(run, blended(run, softLight, facets), facets, 100, intensity);
+            const auto lit = [&](PixelRun base) {
+                blendChannels(base, softLight, facets);
+                return base;
+            };
+            lay(run, facets, lit, 100, intensity);
 
             const Texels edges = layers[kEdges].under(run);
-            lay(run, after(run, [&](Rgb, int x) { return edges[x].rgb; }), edges, 80, intensity);
+            lay(
+                run, edges, [&](const PixelRun& base) { return after(base, [&](Rgb, int x) { return edges[x].rgb; }); },
+                80, intensity);
         });
         return ZVE_OK;
     }

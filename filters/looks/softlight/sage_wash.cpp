@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation.h"
 
 namespace ozve::softlight {
@@ -19,9 +20,9 @@ struct ColorOverlay {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(kContrast);
+        lookUp(run, kContrast);
         run.apply([](Rgb pixel) { return scaleSaturation(pixel, -307); });
-        run.apply(wash);
+        lookUp(run, wash);
     }
 };
 

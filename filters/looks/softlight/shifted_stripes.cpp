@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -34,7 +35,7 @@ struct GeometricHorizontal77 {
             if (run.y < rowAt(stripe.top) || run.y >= rowAt(stripe.bottom)) continue;
             PixelRun above(run.x, run.y - rowAt(kDrop), run.count);
             readRun(band.ctx, band.src, above);
-            blend(run, softLight, above);
+            blendChannels(run, softLight, above);
         }
     }
 

@@ -1,5 +1,7 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -16,6 +18,7 @@ struct Filter1915 {
     Lut flatten, deepen;
     ChannelTables toning;
     PairTable softLight;
+    std::array<PairTable, 3> tonedAndLit;  // the toning of a grey, and the grain over it: by the texel and the grey
     HueBands hues;
     std::array<Sampler, 4> layers;
 
@@ -24,6 +27,10 @@ struct Filter1915 {
         toning = tabulateChannels(
             [](Rgb level) { return perChannel(percentMix, perChannel(screen256, kBrown, level), level, 65); });
         softLight.fill(softLightFloat);
+        const Lut* tones[] = {&toning.r, &toning.g, &toning.b};
+        for (int c = 0; c < 3; ++c) {
+            tonedAndLit[c].fill([&](int texel, int level) { return softLight(texel, (*tones[c])[level]); });
+        }
         hues.build({.master = {-18, 59, -8}});
         deepen = spline({{0, 0}, {96, 33}, {215, 205}, {255, 255}});
 
@@ -43,18 +50,30 @@ struct Filter1915 {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(flatten);
+        lookUp(run, flatten);
         fogAndScratch(run);
         run.apply(kGrey);
-        colourGreys(run, toning);
-
-        const Texels grain = layers[kGrain].under(run);
-        layByAlpha(run, blended(run, softLight, grain), grain);
+        toneAndGrain(run);
         run.apply(hues);
-        run.apply(deepen);
+        lookUp(run, deepen);
+        wearOut(run);
+    }
 
-        // Its alpha acts twice, so that it counts about squared.
+    // The greys toned, and the grain over them. Where it is opaque it lays the blend as it is, and both come down to
+    // one table for each channel.
+    void toneAndGrain(PixelRun& run) const {
+        const Texels grain = layers[kGrain].under(run);
+        if (alphaRange(grain, run).opaque()) {
+            return blendChannels(run, tonedAndLit[0], tonedAndLit[1], tonedAndLit[2], grain);
+        }
+        colourGreys(run, toning);
+        layByAlpha(run, blended(run, softLight, grain), grain);
+    }
+
+    // Its alpha acts twice, so that it counts about squared. Where it is 0 both mixes keep the pixel.
+    void wearOut(PixelRun& run) const {
         const Texels wear = layers[kWear].under(run);
+        if (alphaRange(wear, run).clear()) return;
         const auto worn = [&](Rgb pixel, int x) {
             return perChannel(normalLayer, wear[x].rgb, pixel, wear[x].alpha, 1.0f);
         };

@@ -1,4 +1,6 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -37,8 +39,9 @@ struct A14 {
     int edgeWidth;           // 0 if the picture is too tall for the edge's texture
     bool mirrored;
     float opacity, glowOpacity;
-    ChannelTables sepia;
-    PairTable toning, softLight;
+    bool clearStainsKeepPixels;
+    std::array<PairTable, 3> toning;  // the sepia of a grey laid over a level, by the grey and the level
+    PairTable softLight;
     Sampler gap, cast, stains;
 
     ZVEResult prepare(EffectCtx& ctx) {
@@ -46,9 +49,13 @@ struct A14 {
         measure(ctx);
         mirrored = mirrorOf(ctx).columns;
         opacity = opacityOf(ctx);
+        clearStainsKeepPixels = keepsBaseWhenClear(multiplyLayer, opacity);
         glowOpacity = float(ctx.filterParams.intensity) * 0.0069f;
-        sepia = tintByLuma({130, 90, 0});
-        fillOpaque(toning, normalLayer, 0.3f);
+        const ChannelTables sepia = tintByLuma({130, 90, 0});
+        const Lut* tints[] = {&sepia.r, &sepia.g, &sepia.b};
+        for (int c = 0; c < 3; ++c) {
+            toning[c].fill([&](int grey, int level) { return normalLayer((*tints[c])[grey], level, 255, 0.3f); });
+        }
         fillOpaque(softLight, softLightLayer, 0.5f);
 
         ZVE_TRY(placeGap(ctx));
@@ -97,17 +104,16 @@ struct A14 {
     }
 
     void age(PixelRun& run, int right) const {
-        run.apply(kFadedTone);
-        PixelRun toned = after(run, kGrey);
-        colourGreys(toned, sepia);
-        blend(run, toning, toned);
-        blend(run, softLight, cast.under(run));
+        lookUp(run, kFadedTone);
+        blendChannels(run, toning[0], toning[1], toning[2], after(run, kGrey));
+        blendChannels(run, softLight, cast.under(run));
         if (run.y > gapTop) {
             run.apply([&](Rgb pixel, int x) {
                 return perChannel(screenLayer, kPink, pixel, glowAlpha(x, right), glowOpacity);
             });
         }
         const Texels dirt = stains.under(run);
+        if (clearStainsKeepPixels && alphaRange(dirt, run).clear()) return;
         run.apply(
             [&](Rgb pixel, int x) { return perChannel(multiplyLayer, dirt[x].rgb, pixel, dirt[x].alpha, opacity); });
     }

@@ -1,5 +1,7 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/texel_layers.h"
 
 namespace ozve::softlight {
 namespace {
@@ -9,15 +11,15 @@ constexpr ChannelTables kTan = BuildCurveLUT({{0, 0xA87D5D}, {255, 0xFFFFFF}});
 
 // Tanned shadows and soft, faded contrast.
 struct M1vscocam {
-    PairTable multiply;
-    ChannelTables curves, finish;
+    LumaTables tanned;
+    ChannelTables finish;
     HueBands hues;
 
     ZVEResult prepare(EffectCtx&) {
-        fillOpaque(multiply, multiplyLayer, 0.8f);
-        curves = ChannelTables{spline({{0, 36}, {74, 87}, {182, 169}, {255, 255}}), spline({{0, 11}, {255, 249}}),
-                               spline({{7, 0}, {248, 255}})}
-                     .then(spline({{0, 0}, {48, 53}, {101, 114}, {143, 169}, {255, 255}}));
+        const ChannelTables curves = ChannelTables{
+            spline({{0, 36}, {74, 87}, {182, 169}, {255, 255}}), spline({{0, 11}, {255, 249}}),
+            spline({{7, 0}, {248, 255}})}.then(spline({{0, 0}, {48, 53}, {101, 114}, {143, 169}, {255, 255}}));
+        fillByLuma(tanned, kTan, curves, [](int tan, int level) { return multiplyLayer(tan, level, 255, 0.8f); });
         hues.build({.master = {0, -10, -1}, .bands = {{{2, 8, 5}, {-5, 0, 0}, {}, {10, 20, 0}}}});
 
         const ChannelTables levels{BuildLevelsLUT(0, 245, 0, 250, 1 / 0.83), BuildLevelsLUT(0, 246, 0, 255, 1 / 1.03),
@@ -37,10 +39,9 @@ struct M1vscocam {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            blend(run, multiply, mappedByLuma(run, kTan));
-            run.apply(curves);
+            layByLuma(run, tanned);
             run.apply(hues);
-            run.apply(finish);
+            lookUp(run, finish);
         });
     }
 };
@@ -49,7 +50,8 @@ struct M1vscocam {
 struct M2_VSCOCAM {
     static constexpr bool kEndsWithIntensityMix = true;
 
-    ChannelTables grade, finish;
+    LumaTables tanned;
+    ChannelTables finish;
     HueBands hues;
 
     ZVEResult prepare(EffectCtx&) {
@@ -60,13 +62,15 @@ struct M2_VSCOCAM {
                                   spline({{0, 0}, {63, 57}, {170, 173}, {255, 255}})};
         const ChannelTables second{spline({{0, 0}, {79, 72}, {158, 162}, {255, 255}}),
                                    spline({{4, 0}, {89, 89}, {149, 152}, {247, 255}}), spline({{0, 8}, {255, 255}})};
-        grade = BuildToneBalanceTable({-4, 3, -4}, {5, 2, -5}, {3, -2, 5}, Balance::Absolute)
-                    .then(levels)
-                    .then(BuildLevelsLUT(10, 238, 30, 230, 1))
-                    .then(first)
-                    .then(spline({{13, 0}, {34, 22}, {66, 69}, {108, 125}, {157, 172}, {255, 255}}))
-                    .then(second)
-                    .then(spline({{0, 0}, {61, 65}, {108, 125}, {153, 167}, {255, 255}}));
+        const ChannelTables grade = BuildToneBalanceTable({-4, 3, -4}, {5, 2, -5}, {3, -2, 5}, Balance::Absolute)
+                                        .then(levels)
+                                        .then(BuildLevelsLUT(10, 238, 30, 230, 1))
+                                        .then(first)
+                                        .then(spline({{13, 0}, {34, 22}, {66, 69}, {108, 125}, {157, 172}, {255, 255}}))
+                                        .then(second)
+                                        .then(spline({{0, 0}, {61, 65}, {108, 125}, {153, 167}, {255, 255}}));
+        fillByLuma(tanned, kTan, grade,
+                   [](int tan, int level) { return percentMixRounded(multiply255(tan, level), level, 80); });
         hues.build({.master = {2, -8, 0}});
         finish = ChannelTables::all(powerCurve(1 / 1.09f).then(spline({{0, 0}, {130, 136}, {255, 255}})))
                      .then(ChannelTables{kIdentity, stretchCurve(6, 255), stretchCurve(2, 255)});
@@ -74,13 +78,9 @@ struct M2_VSCOCAM {
     }
 
     void operator()(PixelRun& run) const {
-        const PixelRun tan = mappedByLuma(run, kTan);
-        run.apply([&](Rgb pixel, int x) {
-            return perChannel(percentMixRounded, perChannel(multiply255, tan[x], pixel), pixel, 80);
-        });
-        run.apply(grade);
+        layByLuma(run, tanned);
         run.apply(hues);
-        run.apply(finish);
+        lookUp(run, finish);
     }
 };
 

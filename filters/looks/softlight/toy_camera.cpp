@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -8,11 +9,13 @@ namespace {
 struct LomoGraphy57 {
     enum { kVignette, kCast, kGlow };
 
-    PairTable softLight;
+    TexelLayer shade, cast, glow;
     std::array<Sampler, 3> layers;
 
     ZVEResult prepare(EffectCtx& ctx) {
-        softLight.fill(softLightFloat);
+        shade.build(overlay255, 0.5f);
+        cast.build(softLightFloat, 0.6f);
+        glow.build(softLightFloat, 0.5f);
         ZVE_TRY(ctx.resources.decode({embedded::Lomo57Mask1, embedded::Lomo57Mask3, embedded::Lomo57Mask4}));
         for (const int slot : {kVignette, kCast, kGlow}) {
             ZVE_TRY(place(layers[slot], ctx, slot, {.rule = &AxisStretch::inWholeSteps}));
@@ -22,11 +25,9 @@ struct LomoGraphy57 {
 
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
-            const Texels shade = layers[kVignette].under(run);
-            run.apply(
-                [&](Rgb pixel, int x) { return perChannel(overlayLayer, shade[x].rgb, pixel, shade[x].alpha, 0.5f); });
-            blendAtOpacity(run, softLight, layers[kCast].under(run), 0.6f);
-            blendAtOpacity(run, softLight, layers[kGlow].under(run), 0.5f);
+            shade.lay(run, layers[kVignette].under(run));
+            cast.lay(run, layers[kCast].under(run));
+            glow.lay(run, layers[kGlow].under(run));
         });
     }
 };

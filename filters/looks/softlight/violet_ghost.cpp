@@ -1,4 +1,6 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
+#include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
 namespace ozve::softlight {
@@ -35,8 +37,8 @@ struct A13 {
             for (int i = 0; i < ghost.count; ++i) {
                 run.set(i, perChannel(alphaLayer256, ghost.at(i), run.at(i), kGhostAlpha));
             }
-            run.apply(grade);
-            blend(run, softLight, cast.under(run));
+            lookUp(run, grade);
+            blendChannels(run, softLight, cast.under(run));
             const Texels light = leak.under(run);
             run.apply([&](Rgb pixel, int x) {
                 return perChannel(alphaLayer256, perChannel(screen256, light[x].rgb, pixel), pixel, weight);

@@ -1,4 +1,5 @@
 #include "filters/looks/softlight/layers.h"
+#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
@@ -39,7 +40,7 @@ struct C1vscocam {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(grade);
+        lookUp(run, grade);
         run.apply(inks);
         run.apply(hues);
     }

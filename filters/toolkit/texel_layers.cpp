@@ -1,0 +1,125 @@
+#include "filters/toolkit/texel_layers.h"
+
+#include <algorithm>
+#include <array>
+
+namespace ozve {
+
+AlphaRange alphaRange(const Texels& texels, const PixelRun& run) {
+    int least = 255, most = 0;
+    for (int i = 0; i < run.count; ++i) {
+        const int alpha = texels[run.x + i].alpha;
+        least = std::min(least, alpha);
+        most = std::max(most, alpha);
+    }
+    return {least, most};
+}
+
+void blendChannels(PixelRun& run, const PairTable& mode, const Texels& layer) {
+    blendChannels(run, mode, mode, mode, layer);
+}
+
+void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                   const Texels& layer) {
+    const auto blendChannel = [&](const PairTable& mode, int16_t* levels, auto channelOf) {
+        for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
+            levels[i] = int16_t(mode(channelOf(layer[left + i].rgb), levels[i]));
+        }
+    };
+    blendChannel(red, run.channel[0], [](Rgb texel) { return texel.r; });
+    blendChannel(green, run.channel[1], [](Rgb texel) { return texel.g; });
+    blendChannel(blue, run.channel[2], [](Rgb texel) { return texel.b; });
+}
+
+void blendChannels(PixelRun& run, const PairTable& mode, const PixelRun& layer) {
+    blendChannels(run, mode, mode, mode, layer);
+}
+
+void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                   const PixelRun& layer) {
+    const PairTable* modes[] = {&red, &green, &blue};
+    for (int c = 0; c < 3; ++c) {
+        const PairTable& mode = *modes[c];
+        int16_t* levels = run.channel[c];
+        const int16_t* tops = layer.channel[c] + (run.x - layer.x);
+        for (int i = 0, count = run.count; i < count; ++i)
+            levels[i] = int16_t(mode(tops[i], levels[i]));
+    }
+}
+
+void blendByMask(PixelRun& run, const PairTable& table, const Texels& mask) {
+    blendByMask(run, table, table, table, mask);
+}
+
+void blendByMask(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                 const Texels& mask) {
+    const PairTable* tables[] = {&red, &green, &blue};
+    int masks[PixelRun::kCapacity];
+    const int count = run.count;
+    for (int i = 0; i < count; ++i)
+        masks[i] = mask[run.x + i].rgb.r;
+    for (int c = 0; c < 3; ++c) {
+        const PairTable& table = *tables[c];
+        int16_t* levels = run.channel[c];
+        for (int i = 0; i < count; ++i)
+            levels[i] = int16_t(table(masks[i], levels[i]));
+    }
+}
+
+// normalLayer's own steps in its own order, with the cover divided out once for all three channels.
+void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity) {
+    float covers[PixelRun::kCapacity], uncovers[PixelRun::kCapacity];
+    const int count = run.count;
+    for (int i = 0; i < count; ++i) {
+        covers[i] = float(texels[run.x + i].alpha) / 255.0f;
+        uncovers[i] = 1 - covers[i];
+    }
+    const float kept = 1 - opacity;
+    for (int c = 0; c < 3; ++c) {
+        int16_t* base = run.channel[c];
+        const int16_t* layer = top.channel[c];
+        for (int i = 0; i < count; ++i) {
+            const float b = float(base[i]);
+            base[i] = int16_t(roundHalfDown(b * kept + opacity * (uncovers[i] * b + float(layer[i]) * covers[i])));
+        }
+    }
+}
+
+void TexelLayer::lay(PixelRun& run, const Texels& texels) const {
+    const AlphaRange alphas = alphaRange(texels, run);
+    if (alphas.opaque()) return blendChannels(run, opaque_, texels);
+    if (alphas.clear() && clearKeepsBase_) return;
+    PixelRun top = run;
+    blendChannels(top, blend_, texels);
+    layAtAlphaAndOpacity(run, top, texels, opacity_);
+}
+
+bool keepsBaseWhenClear(int (*layer)(int top, int base, int alpha, float opacity), float opacity) {
+    for (int base = 0; base < 256; ++base) {
+        if (layer(0, base, 0, opacity) != base) return false;
+    }
+    return true;
+}
+
+void AlphaBlend::lay(PixelRun& run, const Texels& texels) const {
+    const AlphaRange alphas = alphaRange(texels, run);
+    if (alphas.clear()) return;
+    if (alphas.opaque()) return blendChannels(run, blend_, texels);
+    if (alphas.least == alpha_ && alphas.most == alpha_) return blendChannels(run, atAlpha_, texels);
+    PixelRun top = run;
+    blendChannels(top, blend_, texels);
+    layByAlpha(run, top, texels);
+}
+
+int AlphaBlend::commonestAlpha(const Texture& texture) {
+    if (texture.bytesPerTexel != 4) return 255;
+    std::array<int, 256> counts{};
+    for (int y = 0; y < texture.height; ++y) {
+        const uint8_t* texel = texture.row(y);
+        for (int x = 0; x < texture.width; ++x)
+            ++counts[texel[4 * x + 3]];
+    }
+    return int(std::ranges::max_element(counts) - counts.begin());
+}
+
+}  // namespace ozve

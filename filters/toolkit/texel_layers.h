@@ -1,0 +1,82 @@
+// Textures laid by their texels' alpha, quickly. Most textures are opaque or clear over most runs, and there the alpha
+// mix drops out: on an opaque run the blend and the mix come down to one PairTable of (texel, base), built at set-up
+// from the same layer function, so that it gives the same bytes; a clear run keeps its pixels. Elsewhere the general
+// form runs, a channel at a time so that it vectorises.
+#pragma once
+
+#include "filters/toolkit/layers.h"
+
+namespace ozve {
+
+// The least and the greatest alpha of the texels under a run.
+struct AlphaRange {
+    int least, most;
+
+    bool opaque() const { return least == 255; }
+    bool clear() const { return most == 0; }
+};
+
+AlphaRange alphaRange(const Texels& texels, const PixelRun& run);
+
+// blend(run, mode, layer), a channel at a time: quicker, as run_lookups.h says. With three tables each channel has its
+// own, red(layer, base) and so on, so that a curve after the blend can fold into it.
+void blendChannels(PixelRun& run, const PairTable& mode, const Texels& layer);
+void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                   const Texels& layer);
+void blendChannels(PixelRun& run, const PairTable& mode, const PixelRun& layer);
+void blendChannels(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                   const PixelRun& layer);
+
+// table(mask, level) on each channel, the mask being the texels' red: a lookup and layByMask folded into one table.
+void blendByMask(PixelRun& run, const PairTable& table, const Texels& mask);
+void blendByMask(PixelRun& run, const PairTable& red, const PairTable& green, const PairTable& blue,
+                 const Texels& mask);
+
+// Whether one of the single-precision layers, with an alpha of 0, gives back every base as it was. The top drops out
+// of them there, so that is checked for each level of the base.
+bool keepsBaseWhenClear(int (*layer)(int top, int base, int alpha, float opacity), float opacity);
+
+// normalLayer(top, base, alpha, opacity) on each channel, with the texels' alpha: what blendAtOpacity ends with.
+void layAtAlphaAndOpacity(PixelRun& run, const PixelRun& top, const Texels& texels, float opacity);
+
+// blendAtOpacity, with its blend and opacity fixed at set-up: normalLayer(blend(texel, base), base, alpha, opacity).
+class TexelLayer {
+public:
+    template <class Blend>
+    void build(Blend blend, float opacity) {
+        opacity_ = opacity;
+        blend_.fill(blend);
+        opaque_.fill([&](int top, int base) { return normalLayer(blend_(top, base), base, 255, opacity); });
+        clearKeepsBase_ = keepsBaseWhenClear(normalLayer, opacity);
+    }
+
+    void lay(PixelRun& run, const Texels& texels) const;
+
+private:
+    PairTable blend_, opaque_;
+    float opacity_ = 1;
+    bool clearKeepsBase_ = false;
+};
+
+// layByAlpha(run, blended(run, blend, texels), texels). alphaLayer255 divides exactly, so that where a run's texels
+// share one alpha the mix folds into the blend's table: 255 takes the blend, 0 keeps the pixels, and the texture's
+// commonest alpha has a table of its own.
+class AlphaBlend {
+public:
+    template <class Blend>
+    void build(Blend blend, const Texture& texture) {
+        alpha_ = commonestAlpha(texture);
+        blend_.fill(blend);
+        atAlpha_.fill([&](int top, int base) { return alphaLayer255(blend_(top, base), base, alpha_); });
+    }
+
+    void lay(PixelRun& run, const Texels& texels) const;
+
+private:
+    static int commonestAlpha(const Texture& texture);
+
+    PairTable blend_, atAlpha_;
+    int alpha_ = 255;
+};
+
+}  // namespace ozve
