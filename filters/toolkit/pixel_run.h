@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "effects/core/vocabulary/lut.h"
 #include "effects/core/vocabulary/rgb.h"
 
 namespace ozve {
@@ -32,6 +33,17 @@ struct PixelRun {
         channel[2][index] = int16_t(pixel.b);
     }
 
+    // Each channel through its table, a channel at a time: about twice as quick as all three in one loop.
+    void lookUp(const Lut& red, const Lut& green, const Lut& blue) {
+        const Lut* tables[] = {&red, &green, &blue};
+        for (int c = 0; c < 3; ++c) {
+            const Lut& table = *tables[c];
+            int16_t* levels = channel[c];
+            for (int i = 0, n = count; i < n; ++i)
+                levels[i] = int16_t(table[levels[i]]);
+        }
+    }
+
     // One pass over the run. A stage is one of
     //   void(PixelRun&)
     //   Rgb(Rgb), Rgb(Rgb, int x) or Rgb(Rgb, int x, int y), with the position in the image
@@ -40,6 +52,8 @@ struct PixelRun {
     [[gnu::always_inline]] void apply(Stage&& stage) {
         if constexpr (std::is_invocable_v<Stage&, PixelRun&>) {
             stage(*this);
+        } else if constexpr (std::is_same_v<std::remove_cvref_t<Stage>, ChannelTables>) {
+            lookUp(stage.r, stage.g, stage.b);
         } else {
             for (int i = 0, n = count, left = x, row = y; i < n; ++i) {
                 set(i, call(stage, at(i), left + i, row));
