@@ -18,13 +18,11 @@ public:
 
 private:
     static constexpr int kOne = 1024;
-    static constexpr int kMaxChroma = 200;
 
     std::array<int16_t, 256> linear_;
     std::array<int16_t, kOne + 2> compressed_;
-    std::array<int16_t, 2 * kOne + 1> expanded_;  // from -kOne
-    std::array<int16_t, 2 * kMaxChroma> chroma_;  // from -kMaxChroma
     Lut encoded_;
+    int slope_;
 };
 
 }  // namespace ozve
