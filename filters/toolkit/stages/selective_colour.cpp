@@ -65,18 +65,26 @@ T triangleRow(T row) {
 }
 
 // Measuring a value against a level's ratio is (value * scale * multiplier) >> 22: a power of two and a 16-bit factor
-// that give the reciprocal, or the exact quotient, for every value that the level can lead to.
+// that give the reciprocal, or the exact quotient, for every value that the level can lead to. Both halves of an
+// entry come from one lookup: the ratio above seven bits of the scale less 1, and the multiplier.
 struct Measures {
-    std::array<uint16_t, 256> ratioAndScale;  // the ratio, above seven bits of the scale less 1
-    std::array<uint16_t, 256> multiplier;
+    std::array<uint32_t, 256> ratioScaleAndMultiplier;
 
-    constexpr explicit Measures(bool dividing) : ratioAndScale{}, multiplier{} {
+    constexpr explicit Measures(bool dividing) : ratioScaleAndMultiplier{} {
         for (int x = 0; x < 256; ++x) {
             const int divisor = measureAt(x) + 1, reciprocal = kReciprocal[measureAt(x)];
             const int scale = int(dividing ? std::bit_floor(128u / divisor) : std::bit_ceil(reciprocal / 16u + 1));
-            ratioAndScale[x] = uint16_t(kRatio[x] << 7 | (scale - 1));
-            multiplier[x] =
-                uint16_t(dividing ? divideRoundingUp(1 << 22, divisor * scale) : (reciprocal << 12) / scale);
+            const auto multiplier =
+                uint32_t(dividing ? divideRoundingUp(1 << 22, divisor * scale) : (reciprocal << 12) / scale);
+            ratioScaleAndMultiplier[x] = uint32_t(kRatio[x] << 7 | (scale - 1)) | multiplier << 16;
+        }
+    }
+
+    void lookUp(int count, const int16_t* levels, LaneRow& ratiosAndScales, LaneRow& multipliers) const {
+        for (int i = 0; i < count; ++i) {
+            const uint32_t entry = ratioScaleAndMultiplier[uint16_t(levels[i])];
+            ratiosAndScales.values[i] = int16_t(entry & 0xffff);
+            multipliers.values[i] = int16_t(entry >> 16);
         }
     }
 };
@@ -142,16 +150,22 @@ struct Terms {
 
 [[gnu::flatten]] void findChannelChanges(const LaneRun& pixels, const int16_t* levels,
                                          const SelectiveColour::Channel& channel, bool dividing, LaneRow& changes) {
-    const Measures& measures = dividing ? kDividing : kMultiplying;
     LaneRow ratiosAndScales, multipliers, extremes;
-    ratiosAndScales.lookUp(pixels.count(), measures.ratioAndScale, levels);
-    multipliers.lookUp(pixels.count(), measures.multiplier, levels);
+    if (channel.measures) {
+        (dividing ? kDividing : kMultiplying).lookUp(pixels.count(), levels, ratiosAndScales, multipliers);
+    } else {
+        // With no more ink nothing is measured, and a ratio of 0 leaves nothing to measure.
+        std::ranges::fill(ratiosAndScales.values, 0);
+        std::ranges::fill(multipliers.values, 0);
+    }
     pixels.forEach([&](int i) {
         const Membership in{pixels.at(i)};
         const Terms terms{loadUnaligned<Lanes>(levels + i), ratiosAndScales.at(i), multipliers.at(i)};
-        changes.set(i, terms.hue(in.high - in.mid, in.primary(channel)) +
-                           terms.hue(in.mid - in.low, in.secondary(channel)) +
-                           terms.neutral(in, splat(channel.neutrals), dividing));
+        Lanes change = splat(0);
+        if (channel.hasPrimaries) change += terms.hue(in.high - in.mid, in.primary(channel));
+        if (channel.hasSecondaries) change += terms.hue(in.mid - in.low, in.secondary(channel));
+        if (channel.hasNeutrals) change += terms.neutral(in, splat(channel.neutrals), dividing);
+        changes.set(i, change);
         extremes.set(i, in.extremeIndex(terms.x));
     });
     if (!channel.hasExtremes) return;
@@ -188,6 +202,17 @@ void SelectiveColour::build(const RangeInks& inks, Form form) {
             channel->hues[range] = encoded(amounts[range].*ink);
         }
         channel->neutrals = encoded(amounts[kNeutrals].*ink);
+        const auto any = [&](auto test, std::initializer_list<int> among) {
+            return std::ranges::any_of(among, [&](int range) { return test(channel->hues[range]); });
+        };
+        const auto nonzero = [](int16_t amount) { return amount != 0; };
+        const auto positive = [](int16_t amount) { return amount > 0; };
+        channel->hasPrimaries = any(nonzero, {kReds, kGreens, kBlues});
+        channel->hasSecondaries = any(nonzero, {kYellows, kCyans, kMagentas});
+        // The dividing form rounds the neutrals' term even with no ink.
+        channel->hasNeutrals = channel->neutrals != 0 || dividing_;
+        channel->measures =
+            any(positive, {kReds, kYellows, kGreens, kCyans, kBlues, kMagentas}) || channel->neutrals > 0 || dividing_;
         fillExtremes(*channel++, amounts[kWhites].*ink, amounts[kBlacks].*ink, dividing_);
     }
 }
