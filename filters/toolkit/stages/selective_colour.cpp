@@ -148,29 +148,46 @@ struct Terms {
     }
 };
 
-[[gnu::flatten]] void findChannelChanges(const LaneRun& pixels, const int16_t* levels,
-                                         const SelectiveColour::Channel& channel, bool dividing, LaneRow& changes) {
+struct ChannelRows {
     LaneRow ratiosAndScales, multipliers, extremes;
-    if (channel.measures) {
-        (dividing ? kDividing : kMultiplying).lookUp(pixels.count(), levels, ratiosAndScales, multipliers);
-    } else {
-        // With no more ink nothing is measured, and a ratio of 0 leaves nothing to measure.
-        std::ranges::fill(ratiosAndScales.values, 0);
-        std::ranges::fill(multipliers.values, 0);
+
+    ChannelRows(const LaneRun& pixels, const int16_t* levels, const SelectiveColour::Channel& channel, bool dividing) {
+        if (channel.measures) {
+            (dividing ? kDividing : kMultiplying).lookUp(pixels.count(), levels, ratiosAndScales, multipliers);
+        } else {
+            // With no more ink nothing is measured, and a ratio of 0 leaves nothing to measure.
+            std::ranges::fill(ratiosAndScales.values, 0);
+            std::ranges::fill(multipliers.values, 0);
+        }
     }
+};
+
+// All three channels in one loop, which finds the pixels' ranges once.
+[[gnu::flatten]] void findAllChanges(const LaneRun& pixels, const std::array<const int16_t*, 3>& levels,
+                                     const std::array<SelectiveColour::Channel, 3>& channels, bool dividing,
+                                     LaneRow (&changes)[3]) {
+    ChannelRows rows[3] = {{pixels, levels[0], channels[0], dividing},
+                           {pixels, levels[1], channels[1], dividing},
+                           {pixels, levels[2], channels[2], dividing}};
     pixels.forEach([&](int i) {
         const Membership in{pixels.at(i)};
-        const Terms terms{loadUnaligned<Lanes>(levels + i), ratiosAndScales.at(i), multipliers.at(i)};
-        Lanes change = splat(0);
-        if (channel.hasPrimaries) change += terms.hue(in.high - in.mid, in.primary(channel));
-        if (channel.hasSecondaries) change += terms.hue(in.mid - in.low, in.secondary(channel));
-        if (channel.hasNeutrals) change += terms.neutral(in, splat(channel.neutrals), dividing);
-        changes.set(i, change);
-        extremes.set(i, in.extremeIndex(terms.x));
+        for (int c = 0; c < 3; ++c) {
+            const SelectiveColour::Channel& channel = channels[c];
+            const Terms terms{loadUnaligned<Lanes>(levels[c] + i), rows[c].ratiosAndScales.at(i),
+                              rows[c].multipliers.at(i)};
+            Lanes change = splat(0);
+            if (channel.hasPrimaries) change += terms.hue(in.high - in.mid, in.primary(channel));
+            if (channel.hasSecondaries) change += terms.hue(in.mid - in.low, in.secondary(channel));
+            if (channel.hasNeutrals) change += terms.neutral(in, splat(channel.neutrals), dividing);
+            changes[c].set(i, change);
+            if (channel.hasExtremes) rows[c].extremes.set(i, in.extremeIndex(terms.x));
+        }
     });
-    if (!channel.hasExtremes) return;
-    extremes.lookUp(pixels.count(), channel.extremes);
-    pixels.forEach([&](int i) { changes.set(i, changes.at(i) + extremes.at(i)); });
+    for (int c = 0; c < 3; ++c) {
+        if (!channels[c].hasExtremes) continue;
+        rows[c].extremes.lookUp(pixels.count(), channels[c].extremes);
+        pixels.forEach([&](int i) { changes[c].set(i, changes[c].at(i) + rows[c].extremes.at(i)); });
+    }
 }
 
 void fillExtremes(SelectiveColour::Channel& channel, int whites, int blacks, bool dividing) {
@@ -221,9 +238,7 @@ template <class Combine>
 void SelectiveColour::combineWithChanges(PixelRun& run, Combine combine) const {
     const LaneRun pixels(run);
     LaneRow changes[3];
-    for (int c = 0; c < 3; ++c) {
-        findChannelChanges(pixels, run.channel[c], channels_[c], dividing_, changes[c]);
-    }
+    findAllChanges(pixels, {run.channel[0], run.channel[1], run.channel[2]}, channels_, dividing_, changes);
     pixels.forEach([&](int i) {
         const LanePixels p = pixels.at(i);
         pixels.set(i, {combine(p.r, changes[0].at(i)), combine(p.g, changes[1].at(i)), combine(p.b, changes[2].at(i))});
