@@ -22,9 +22,9 @@ struct Polarized {
         return near(150) ? 51 : near(210) ? 204 : near(270) ? 153 : 0;
     }};
 
-    // Each is of a weight and a level.
-    PairTable deeperByBlue, deeperByMask, harderByMask;
-    ChannelTables grade;
+    // Each is of a weight and a level. The harder contrast ends with the grade, which differs by channel.
+    PairTable deeperByBlue, deeperByMask;
+    std::array<PairTable, 3> harderAndGraded;
     Lut finish;
 
     static void fillWeighted(PairTable& table, const Lut& curve, int percent) {
@@ -34,11 +34,17 @@ struct Polarized {
     ZVEResult prepare(EffectCtx& ctx) {
         fillWeighted(deeperByBlue, spline({{0, 0}, {78, 52}, {210, 201}, {255, 255}}), 70);
         fillWeighted(deeperByMask, spline({{0, 0}, {68, 51}, {255, 255}}), 70);
+        PairTable harderByMask;
         fillWeighted(harderByMask, doublePowerCurve(0.4765535646206634, 0.8899964400142399).then(midtoneBend(6291)),
                      50);
-        grade = BuildLevelsRangeTables({-3, -4, 0}, {-3, -3, 0}, {-8, 6, -2}, Balance::Absolute)
-                    .composed()
-                    .then(BuildLevelsLUT(7, 255, 0, 255, 0.9174311757087708));
+        const ChannelTables grade = BuildLevelsRangeTables({-3, -4, 0}, {-3, -3, 0}, {-8, 6, -2}, Balance::Absolute)
+                                        .composed()
+                                        .then(BuildLevelsLUT(7, 255, 0, 255, 0.9174311757087708));
+        const Lut ChannelTables::*const channels[] = {&ChannelTables::r, &ChannelTables::g, &ChannelTables::b};
+        for (int c = 0; c < 3; ++c) {
+            const Lut& graded = grade.*channels[c];
+            harderAndGraded[c].fill([&](int weight, int level) { return graded[harderByMask(weight, level)]; });
+        }
         finish = spline({{0, 0}, {172, 182}, {255, 255}});
         return ctx.resources.decode({embedded::PolarizedCurveMaskTexture, embedded::PolarizedBCMaskTexture});
     }
@@ -53,7 +59,9 @@ struct Polarized {
             run.apply([&](Rgb pixel, int x) {
                 pixel = perChannel(deeperByBlue, pixel.b, pixel);
                 pixel = perChannel(deeperByMask, deeper[x].rgb.r, pixel);
-                return grade(perChannel(harderByMask, harder[x].rgb.r, pixel));
+                const int weight = harder[x].rgb.r;
+                return Rgb{harderAndGraded[0](weight, pixel.r), harderAndGraded[1](weight, pixel.g),
+                           harderAndGraded[2](weight, pixel.b)};
             });
             run.apply([](Rgb pixel) { return scaleSaturation(pixel, -30); });
             run.apply(finish);
