@@ -6,6 +6,7 @@
 #include "filters/toolkit/look.h"
 #include "filters/toolkit/sampler.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "resources/embedded/texture.h"
 
@@ -68,7 +69,7 @@ struct RedGelA {
     }
 
     void fade(PixelRun& run, const Texels& mask) const {
-        const PixelRun faded = after(run, [](Rgb pixel) { return scaleSaturation(pixel, -512); });
+        const PixelRun faded = after(run, [](PixelRun& pixels) { desaturate(pixels, 512); });
         run.apply([&](Rgb pixel, int x) {
             return perChannel(covered, mask[x].alpha, faded[x]) + perChannel(uncovered, mask[x].alpha, pixel);
         });

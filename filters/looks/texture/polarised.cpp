@@ -63,7 +63,7 @@ struct Polarized {
                 return Rgb{harderAndGraded[0](weight, pixel.r), harderAndGraded[1](weight, pixel.g),
                            harderAndGraded[2](weight, pixel.b)};
             });
-            run.apply([](Rgb pixel) { return scaleSaturation(pixel, -30); });
+            desaturate(run, 30);
             run.apply(finish);
         });
         return ZVE_OK;
