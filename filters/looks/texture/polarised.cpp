@@ -3,6 +3,7 @@
 #include "effects/setup/tables/spline.h"
 #include "filters/looks/texture/family.h"
 #include "filters/toolkit/blends.h"
+#include "filters/toolkit/layers.h"
 #include "filters/toolkit/look.h"
 #include "filters/toolkit/sampler.h"
 #include "filters/toolkit/stages/saturation.h"
@@ -24,7 +25,7 @@ struct Polarized {
 
     // Each is of a weight and a level. The harder contrast ends with the grade, which differs by channel.
     PairTable deeperByBlue, deeperByMask;
-    std::array<PairTable, 3> harderAndGraded;
+    BlendThenTables harderAndGraded;
     Lut finish;
 
     static void fillWeighted(PairTable& table, const Lut& curve, int percent) {
@@ -37,14 +38,10 @@ struct Polarized {
         PairTable harderByMask;
         fillWeighted(harderByMask, doublePowerCurve(0.4765535646206634, 0.8899964400142399).then(midtoneBend(6291)),
                      50);
-        const ChannelTables grade = BuildLevelsRangeTables({-3, -4, 0}, {-3, -3, 0}, {-8, 6, -2}, Balance::Absolute)
-                                        .composed()
-                                        .then(BuildLevelsLUT(7, 255, 0, 255, 0.9174311757087708));
-        const Lut ChannelTables::*const channels[] = {&ChannelTables::r, &ChannelTables::g, &ChannelTables::b};
-        for (int c = 0; c < 3; ++c) {
-            const Lut& graded = grade.*channels[c];
-            harderAndGraded[c].fill([&](int weight, int level) { return graded[harderByMask(weight, level)]; });
-        }
+        harderAndGraded.fill(harderByMask,
+                             BuildLevelsRangeTables({-3, -4, 0}, {-3, -3, 0}, {-8, 6, -2}, Balance::Absolute)
+                                 .composed()
+                                 .then(BuildLevelsLUT(7, 255, 0, 255, 0.9174311757087708)));
         finish = spline({{0, 0}, {172, 182}, {255, 255}});
         return ctx.resources.decode({embedded::PolarizedCurveMaskTexture, embedded::PolarizedBCMaskTexture});
     }
@@ -59,9 +56,7 @@ struct Polarized {
             run.apply([&](Rgb pixel, int x) {
                 pixel = perChannel(deeperByBlue, pixel.b, pixel);
                 pixel = perChannel(deeperByMask, deeper[x].rgb.r, pixel);
-                const int weight = harder[x].rgb.r;
-                return Rgb{harderAndGraded[0](weight, pixel.r), harderAndGraded[1](weight, pixel.g),
-                           harderAndGraded[2](weight, pixel.b)};
+                return harderAndGraded(grey(harder[x].rgb.r), pixel);
             });
             desaturate(run, 30);
             run.apply(finish);
