@@ -26,11 +26,16 @@ constexpr int expanded(int i) {
 
 }  // namespace
 
-void LabChroma::build(int slope) {
-    linear_ = tableOf<int16_t>(
+void LabChroma::build(int slope, const ChannelTables& before, const ChannelTables& after) {
+    const auto linear = tableOf<int16_t>(
         [](int c) { return c < 11 ? c * 80896 >> 18 : toInt(kOne * std::pow((4 * c + 56.32) / 1080.32, 2.4)); });
-    encoded_ = tabulate(
-        [](int l) { return l == 0 ? 0 : toInt(1080.32 * std::pow(l / 256.0, 0.4166666666666667) - 56.32) >> 2; });
+    const Lut* const inputs[] = {&before.r, &before.g, &before.b};
+    for (int c = 0; c < 3; ++c) {
+        linear_[c] = tableOf<int16_t>([&](int x) { return linear[(*inputs[c])[x]]; });
+    }
+    encoded_ = ChannelTables::all(tabulate([](int l) {
+                   return l == 0 ? 0 : toInt(1080.32 * std::pow(l / 256.0, 0.4166666666666667) - 56.32) >> 2;
+               })).then(after);
     for (int i = 0; i <= kOne + 1; ++i) {
         compressed_[i] = int16_t(
             toInt(i < kToeEntries ? kToeSlope * i + 141.24 : kOne * std::pow((i - 1) / 1024.0, 0.3333333333333333)));
@@ -43,17 +48,14 @@ Rgb LabChroma::operator()(Rgb pixel) const { return asRunOfOne(pixel, *this); }
 // Lookups and arithmetic take turns, so that the arithmetic is vectorised. From the compressed channels on it is
 // arithmetic alone.
 void LabChroma::operator()(PixelRun& run) const {
-    const auto lookUp = [&run](const auto& table) {
-        run.apply([&](Rgb p) { return Rgb{table[p.r], table[p.g], table[p.b]}; });
-    };
-    lookUp(linear_);
+    run.apply([this](Rgb p) { return Rgb{linear_[0][p.r], linear_[1][p.g], linear_[2][p.b]}; });
     run.apply([](Rgb light) {
         const Rgb xyz =
             Rgb{dot({14289, 12618, 4689}, light), dot({7291, 23491, 1986}, light), dot({456, 3182, 23402}, light)} >>
             15;
         return perChannel(compressedIndex, Rgb{xyz.r * 1062, xyz.g * 1024, xyz.b * 1241});
     });
-    lookUp(compressed_);
+    run.apply([this](Rgb p) { return Rgb{compressed_[p.r], compressed_[p.g], compressed_[p.b]}; });
     run.apply([slope = slope_](Rgb f) {
         const auto chroma = [slope](int k) { return k + slope * k / 100; };
         const int a = chroma((f.r - f.g) * 500 >> 10);
