@@ -9,16 +9,18 @@
 namespace ozve::texture {
 namespace {
 
-// A copy of the picture with more or less chroma, laid over it in soft light at 25 %.
+// A copy of the picture with more or less chroma, laid over it in soft light at 25 %. The blend takes in the chroma's
+// last lookup.
 class ChromaLayer {
 public:
     void build(int slope) {
         chroma_.build(slope);
-        blend_.fill([](int top, int base) { return percentMix(softLightInteger(top, base), base, 25); });
+        const Lut& encoded = chroma_.encoding().r;
+        blend_.fill([&](int top, int base) { return percentMix(softLightInteger(encoded[top], base), base, 25); });
     }
 
     void operator()(PixelRun& run) const {
-        const PixelRun layer = after(run, chroma_);
+        const PixelRun layer = after(run, [this](PixelRun& copy) { chroma_.beforeEncoding(copy); });
         run.apply([&](Rgb pixel, int x) { return perChannel(blend_, layer[x], pixel); });
     }
 

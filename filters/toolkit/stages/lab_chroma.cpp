@@ -47,7 +47,7 @@ Rgb LabChroma::operator()(Rgb pixel) const { return asRunOfOne(pixel, *this); }
 
 // Lookups and arithmetic take turns, so that the arithmetic is vectorised. From the compressed channels on it is
 // arithmetic alone.
-void LabChroma::operator()(PixelRun& run) const {
+void LabChroma::beforeEncoding(PixelRun& run) const {
     run.apply([this](Rgb p) { return Rgb{linear_[0][p.r], linear_[1][p.g], linear_[2][p.b]}; });
     run.apply([](Rgb light) {
         const Rgb xyz =
@@ -67,6 +67,10 @@ void LabChroma::operator()(PixelRun& run) const {
             Rgb{dot({102698, -52986, -16079}, xyz), dot({-32073, 62787, 1094}, xyz), dot({2356, -7504, 46046}, xyz)} >>
             17);
     });
+}
+
+void LabChroma::operator()(PixelRun& run) const {
+    beforeEncoding(run);
     run.apply(encoded_);
 }
 

@@ -18,6 +18,10 @@ public:
     Rgb operator()(Rgb pixel) const;
     void operator()(PixelRun& run) const;
 
+    // The stage but its last lookup, and that lookup: for a blend table that can take it in.
+    void beforeEncoding(PixelRun& run) const;
+    const ChannelTables& encoding() const { return encoded_; }
+
 private:
     static constexpr int kOne = 1024;
 
