@@ -81,10 +81,15 @@ struct Measures {
     }
 
     void lookUp(int count, const int16_t* levels, LaneRow& ratiosAndScales, LaneRow& multipliers) const {
-        for (int i = 0; i < count; ++i) {
-            const uint32_t entry = ratioScaleAndMultiplier[uint16_t(levels[i])];
-            ratiosAndScales.values[i] = int16_t(entry & 0xffff);
-            multipliers.values[i] = int16_t(entry >> 16);
+        for (int i = 0; i < count; i += kLanes) {
+            Lanes low, high;
+            for (int lane = 0; lane < kLanes; ++lane) {
+                const uint32_t entry = ratioScaleAndMultiplier[uint16_t(levels[i + lane])];
+                low[lane] = int16_t(entry & 0xffff);
+                high[lane] = int16_t(entry >> 16);
+            }
+            ratiosAndScales.set(i, low);
+            multipliers.set(i, high);
         }
     }
 };
@@ -185,8 +190,14 @@ struct ChannelRows {
     });
     for (int c = 0; c < 3; ++c) {
         if (!channels[c].hasExtremes) continue;
-        rows[c].extremes.lookUp(pixels.count(), channels[c].extremes);
-        pixels.forEach([&](int i) { changes[c].set(i, changes[c].at(i) + rows[c].extremes.at(i)); });
+        const auto& terms = channels[c].extremes;
+        pixels.forEach([&](int i) {
+            Lanes looked;
+            for (int lane = 0; lane < kLanes; ++lane) {
+                looked[lane] = terms[uint16_t(rows[c].extremes.values[i + lane])];
+            }
+            changes[c].set(i, changes[c].at(i) + looked);
+        });
     }
 }
 
