@@ -155,8 +155,8 @@ TEST(KeepLuma, ARunGivesWhatItsPixelsDo) {
     };
     expectSame(inRuns, [&](Rgb pixel) { return keepLuma(pixel, colourFor(pixel)); });
 
-    // In double precision; in whole tenths, with weights of floats and doubles; and with the double 0.6, which a
-    // whole-tenths form would get wrong at {0, 3, 4}, for one.
+    // In double precision, and in whole tenths with weights of floats and doubles. At {0, 3, 4} the usual weights add
+    // up to just under 2 in double precision, and give 3.
     for (const BlackAndWhiteMixer& mixer :
          {BlackAndWhiteMixer{0.4, 0.6, -0.4, 1.6, 0.2, 0.8}, BlackAndWhiteMixer{0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.8f},
           BlackAndWhiteMixer{0.2f, 0.8, 1.0, 0.0, 0.4, 0.6f}, BlackAndWhiteMixer{0.4, 0.6, 0.4, 0.6, 0.2, 0.8}}) {
