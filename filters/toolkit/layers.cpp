@@ -22,7 +22,7 @@ void blend(PixelRun& run, const PairTable& mode, const PixelRun& layer) {
     run.apply([&](Rgb pixel, int x) { return perChannel(mode, layer[x], pixel); });
 }
 
-void blend(PixelRun& run, const BlendThenTables& mode, const Texels& layer) {
+void blend(PixelRun& run, const ChannelBlend& mode, const Texels& layer) {
     run.apply([&](Rgb pixel, int x) { return mode(layer[x].rgb, pixel); });
 }
 

@@ -30,7 +30,7 @@ struct RedGelA {
 
     static constexpr Rgb kCream{255, 240, 179};
 
-    BlendThenTables screenedAndWarmed, softLitAndFinished;
+    ChannelBlend screenedAndWarmed, softLitAndFinished;
     PairTable castAt60;            // soft light, 60 % of the way
     PairTable covered, uncovered;  // of an alpha and a level: the two shares of a masked mix, each without its fraction
     SelectiveColour inks;

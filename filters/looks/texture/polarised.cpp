@@ -25,7 +25,7 @@ struct Polarized {
 
     // Each is of a weight and a level. The harder contrast ends with the grade, which differs by channel.
     PairTable deeperByBlue, deeperByMask;
-    BlendThenTables harderAndGraded;
+    ChannelBlend harderAndGraded;
     Lut finish;
 
     static void fillWeighted(PairTable& table, const Lut& curve, int percent) {
