@@ -6,11 +6,7 @@
 namespace ozve {
 namespace {
 
-// over255 and over100 in 16-bit lanes. Every sum that they take fits 16 bits unsigned, and value * k >> n is the
-// upper half of the product shifted by n - 16.
-Lanes over255(Lanes value) { return unsignedShift(multiplyHigh(value, splat(0x8081)), 7); }
-Lanes over100(Lanes value) { return unsignedShift(multiplyHigh(value, splat(5243)), 3); }
-
+// As blends.h has them, in 16-bit lanes: every sum fits 16 bits unsigned.
 Lanes alphaLayer255(Lanes top, Lanes base, Lanes alpha) {
     return over255(wrappingSum(wrappingProduct(top, alpha), wrappingProduct(base, 255 - alpha)));
 }
