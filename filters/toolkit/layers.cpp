@@ -22,6 +22,10 @@ void blend(PixelRun& run, const PairTable& mode, const PixelRun& layer) {
     run.apply([&](Rgb pixel, int x) { return perChannel(mode, layer[x], pixel); });
 }
 
+void blend(PixelRun& run, const ChannelBlend& mode, const Texels& layer) {
+    run.apply([&](Rgb pixel, int x) { return mode(layer[x].rgb, pixel); });
+}
+
 PixelRun blended(PixelRun run, const PairTable& mode, const Texels& layer) {
     blend(run, mode, layer);
     return run;

@@ -20,6 +20,27 @@ PixelRun after(PixelRun run, Stage&& stage) {
 // Tables one of the single-precision layers for a top that is opaque. Looking it up is quicker than computing it.
 void fillOpaque(PairTable& table, int (*layer)(int top, int base, int alpha, float opacity), float opacity);
 
+// A blend with tables for each channel on the base before it and on the result after it, folded into one lookup a
+// channel: after(blend(top, before(base))).
+class ChannelBlend {
+public:
+    template <class Blend>
+    void fill(Blend blend, const ChannelTables& after, const ChannelTables& before = ChannelTables::all(kIdentity)) {
+        const Lut* const afters[] = {&after.r, &after.g, &after.b};
+        const Lut* const befores[] = {&before.r, &before.g, &before.b};
+        for (int c = 0; c < 3; ++c) {
+            channels_[c].fill([&](int top, int base) { return (*afters[c])[blend(top, (*befores[c])[base])]; });
+        }
+    }
+
+    Rgb operator()(Rgb top, Rgb base) const {
+        return {channels_[0](top.r, base.r), channels_[1](top.g, base.g), channels_[2](top.b, base.b)};
+    }
+
+private:
+    std::array<PairTable, 3> channels_;
+};
+
 // A layer of one colour, blended and then mixed in by alphaLayer256.
 template <class Blend>
 constexpr ChannelTables solidLayer256(Blend blend, Rgb colour, int alpha) {
@@ -36,6 +57,7 @@ template <class Blend>
 // Blends a layer into the run in full, by a table of (layer, base).
 void blend(PixelRun& run, const PairTable& mode, const Texels& layer);
 void blend(PixelRun& run, const PairTable& mode, const PixelRun& layer);
+void blend(PixelRun& run, const ChannelBlend& mode, const Texels& layer);
 
 // The run as that would leave it.
 PixelRun blended(PixelRun run, const PairTable& mode, const Texels& layer);

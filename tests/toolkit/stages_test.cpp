@@ -5,6 +5,7 @@
 #include "filters/toolkit/stages/channel_mixer.h"
 #include "filters/toolkit/stages/hue_turn.h"
 #include "filters/toolkit/stages/keep_luma.h"
+#include "filters/toolkit/stages/lanes.h"
 #include "filters/toolkit/stages/noise.h"
 #include "filters/toolkit/stages/reciprocals.h"
 #include "filters/toolkit/stages/saturation.h"
@@ -154,8 +155,14 @@ TEST(KeepLuma, ARunGivesWhatItsPixelsDo) {
     };
     expectSame(inRuns, [&](Rgb pixel) { return keepLuma(pixel, colourFor(pixel)); });
 
-    const BlackAndWhiteMixer mixer{0.4, 0.6, -0.4, 1.6, 0.2, 0.8};
-    expectSame(mixer, [&](Rgb pixel) { return grey(mixer.greyOf(pixel)); });
+    // In double precision, and in whole tenths with weights of floats and doubles. At {0, 3, 4} the usual weights add
+    // up to just under 2 in double precision, and give 3.
+    for (const BlackAndWhiteMixer& mixer :
+         {BlackAndWhiteMixer{0.4, 0.6, -0.4, 1.6, 0.2, 0.8}, BlackAndWhiteMixer{0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.8f},
+          BlackAndWhiteMixer{0.2f, 0.8, 1.0, 0.0, 0.4, 0.6f}, BlackAndWhiteMixer{0.4, 0.6, 0.4, 0.6, 0.2, 0.8}}) {
+        expectSame(mixer, [&](Rgb pixel) { return grey(mixer.greyOf(pixel)); });
+        EXPECT_EQ(asRunOfOne({0, 3, 4}, mixer), mixer(Rgb{0, 3, 4}));
+    }
 }
 
 TEST(BlackAndWhite, WeighsEachHueAndRoundsAHalfDown) {

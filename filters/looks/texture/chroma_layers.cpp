@@ -9,16 +9,20 @@
 namespace ozve::texture {
 namespace {
 
-// A copy of the picture with more or less chroma, laid over it in soft light at 25 %.
+// A copy of the picture with more or less chroma, laid over it in soft light at 25 %; both after a curve. The blend
+// takes in the curve on the base and the chroma's last lookup on the top.
 class ChromaLayer {
 public:
-    void build(int slope) {
-        chroma_.build(slope);
-        blend_.fill([](int top, int base) { return percentMix(softLightInteger(top, base), base, 25); });
+    void build(int slope, const Lut& curve = kIdentity) {
+        chroma_.build(slope, ChannelTables::all(curve));
+        const Lut& encoded = chroma_.encoding().r;
+        blend_.fill([&](int top, int base) {
+            return percentMix(softLightInteger(encoded[top], curve[base]), curve[base], 25);
+        });
     }
 
     void operator()(PixelRun& run) const {
-        const PixelRun layer = after(run, chroma_);
+        const PixelRun layer = after(run, [this](PixelRun& copy) { chroma_.beforeEncoding(copy); });
         run.apply([&](Rgb pixel, int x) { return perChannel(blend_, layer[x], pixel); });
     }
 
@@ -50,13 +54,12 @@ struct W02 {
 
 // Cool and muted, with blue-grey shadows.
 struct C02 {
-    Lut contrast, finish;
-    ChromaLayer muted;
+    Lut finish;
+    ChromaLayer muted;  // after the contrast
     SelectiveColour inks;
 
     ZVEResult prepare(const EffectCtx&) {
-        contrast = spline({{0, 10}, {45, 32}, {128, 127}, {209, 216}, {255, 255}});
-        muted.build(-28);
+        muted.build(-28, spline({{0, 10}, {45, 32}, {128, 127}, {209, 216}, {255, 255}}));
         inks.build({.reds = {0, -8, -8},
                     .yellows = {0, 0, -10},
                     .greens = {-7, 0, -7},
@@ -69,7 +72,6 @@ struct C02 {
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(contrast);
         run.apply(muted);
         run.apply(inks);
         run.apply(finish);

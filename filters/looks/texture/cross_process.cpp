@@ -3,6 +3,7 @@
 #include "effects/setup/tables/spline.h"
 #include "filters/looks/texture/family.h"
 #include "filters/toolkit/blends.h"
+#include "filters/toolkit/layers.h"
 #include "filters/toolkit/look.h"
 #include "filters/toolkit/sampler.h"
 #include "filters/toolkit/stages/selective_colour.h"
@@ -16,9 +17,9 @@ struct XProIIInstagram {
     static constexpr bool kEndsWithIntensityMix = true;
     enum { kBurnMask, kTint, kTintMask };
 
-    ChannelTables crossed, grade, finish;
+    ChannelTables crossed, finish;
     SelectiveColour inks;
-    PairTable burnt;  // of a weight and a level
+    ChannelBlend gradedAndBurnt;  // of a weight and a level
 
     static ChannelTables buildCrossed() {
         return ChannelTables{spline({{0, 0}, {46, 35}, {166, 169}, {255, 255}}),
@@ -45,9 +46,9 @@ struct XProIIInstagram {
                     .neutrals = {-3, 5, 0},
                     .blacks = {10, -3, -2}},
                    SelectiveColour::Form::Direct);
-        grade = buildGrade();
         const Lut darker = spline({{0, 0}, {126, 94}, {255, 250}});
-        burnt.fill([&](int weight, int c) { return alphaLayer255(multiply255(darker[c], c), c, weight); });
+        gradedAndBurnt.fill([&](int weight, int c) { return alphaLayer255(multiply255(darker[c], c), c, weight); },
+                            ChannelTables::all(kIdentity), buildGrade());
         const ChannelTables greener =
             BuildLevelsRangeTables({-4, 0, 0}, {35, 3, 0}, {4, 0, -5}, Balance::Absolute).composed();
         finish = tabulateChannels([&](Rgb pixel) { return perChannel(percentMix, greener(pixel), pixel, 20); });
@@ -72,7 +73,7 @@ struct XProIIInstagram {
             const Texels tint = samplers[kTint].under(run), mask = samplers[kTintMask].under(run);
             run.apply(crossed);
             run.apply(inks);
-            run.apply([&](Rgb pixel, int x) { return perChannel(burnt, burn[x].rgb.r, grade(pixel)); });
+            run.apply([&](Rgb pixel, int x) { return gradedAndBurnt(grey(burn[x].rgb.r), pixel); });
             run.apply([&](Rgb pixel, int x) { return perChannel(tinted, tint[x].rgb, pixel, mask[x].rgb.r); });
             run.apply(finish);
         });

@@ -14,8 +14,7 @@ struct GlamourLife {
     static constexpr Rgb kAzure{0, 42, 255};
     static constexpr Rgb kRose{199, 88, 88};
 
-    ChannelTables veil, grade;
-    LabChroma richer;
+    LabChroma veiledRicherGraded;
     SelectiveColour inks;
 
     ZVEResult prepare(const EffectCtx&) {
@@ -23,23 +22,21 @@ struct GlamourLife {
         const auto screenOrMultiply = [](int top, int base) {
             return top < 128 ? multiply255(top, base) : screen255(top, base);
         };
-        veil = ChannelTables::all(BuildLevelsLUT(8, 236, 19, 213, 0.8333333134651184))
-                   .then(solidLayer(exclusion, kAzure, 29))
-                   .then(solidLayer(screenOrMultiply, kRose, 8));
-        richer.build(24);
-        grade =
+        const ChannelTables veil = ChannelTables::all(BuildLevelsLUT(8, 236, 19, 213, 0.8333333134651184))
+                                       .then(solidLayer(exclusion, kAzure, 29))
+                                       .then(solidLayer(screenOrMultiply, kRose, 8));
+        const ChannelTables grade =
             ChannelTables{stretchCurve(0, 242), stretchCurve(0, 242).then(spline({{16, 0}, {123, 123}, {248, 255}})),
                           spline({{8, 44}, {55, 57}, {93, 89}, {129, 120}, {220, 230}})}
                 .then(spline({{0, 0}, {132, 138}, {255, 255}}));
+        veiledRicherGraded.build(24, veil, grade);
         inks.build({.reds = {-14, 0, 30}, .blues = {39, 0, 0}, .whites = {0, 0, 17}, .blacks = {17, 0, 16}},
                    SelectiveColour::Form::Direct);
         return ZVE_OK;
     }
 
     void operator()(PixelRun& run) const {
-        run.apply(veil);
-        run.apply(richer);
-        run.apply(grade);
+        run.apply(veiledRicherGraded);
         run.apply(inks);
     }
 };

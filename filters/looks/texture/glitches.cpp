@@ -5,6 +5,7 @@
 #include "filters/toolkit/look.h"
 #include "filters/toolkit/sampler.h"
 #include "filters/toolkit/stages/keep_luma.h"
+#include "filters/toolkit/stages/lanes.h"
 #include "filters/toolkit/stages/saturation.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "resources/embedded/texture.h"
@@ -63,15 +64,26 @@ struct Glitch01 {
         return ctx.resources.decode({embedded::Glitch01Texture});
     }
 
-    static void layGhost(PixelRun& run, const PixelRun& ghost, const ChannelTables& tint, const Texels& bars,
-                         int percent) {
+    // Eight pixels at a time: every sum fits 16 bits unsigned.
+    static void layGhost(PixelRun& run, PixelRun ghost, const ChannelTables& tint, const Texels& bars, int percent) {
         PixelRun tinted = after(ghost, [](Rgb pixel) { return grey(luma151(pixel)); });
         tinted.apply(tint);
-        const auto layer = [percent](int coloured, int plain, int base, int alpha) {
-            const int top = percentMix(coloured, plain, 75);
-            return percentMix(multiply255(alpha, top) + multiply255(255 - alpha, base), base, percent);
-        };
-        run.apply([&](Rgb pixel, int x) { return perChannel(layer, tinted[x], ghost[x], pixel, bars[x].rgb.r); });
+        const LaneRun pixels(run), plains(ghost), colours(tinted);
+        LaneRow alphas;
+        for (int i = 0; i < pixels.count(); ++i) {
+            alphas.values[i] = int16_t(i < run.count ? bars[run.x + i].rgb.r : 0);
+        }
+        pixels.forEach([&](int i) {
+            const Lanes alpha = alphas.at(i);
+            const auto layer = [&](Lanes coloured, Lanes plain, Lanes base) {
+                const Lanes top = over100(coloured * 75 + plain * 25);
+                const Lanes covered =
+                    over255(wrappingProduct(alpha, top)) + over255(wrappingProduct(255 - alpha, base));
+                return over100(covered * splat(percent) + base * splat(100 - percent));
+            };
+            const LanePixels p = pixels.at(i), c = colours.at(i), g = plains.at(i);
+            pixels.set(i, {layer(c.r, g.r, p.r), layer(c.g, g.g, p.g), layer(c.b, g.b, p.b)});
+        });
     }
 
     ZVEResult process(const Band& band) const {

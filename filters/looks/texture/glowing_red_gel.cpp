@@ -6,6 +6,7 @@
 #include "filters/toolkit/look.h"
 #include "filters/toolkit/sampler.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "resources/embedded/texture.h"
 
@@ -29,9 +30,9 @@ struct RedGelA {
 
     static constexpr Rgb kCream{255, 240, 179};
 
-    PairTable screen, softLight;
+    ChannelBlend screenedAndWarmed, softLitAndFinished;
+    PairTable castAt60;            // soft light, 60 % of the way
     PairTable covered, uncovered;  // of an alpha and a level: the two shares of a masked mix, each without its fraction
-    ChannelTables warming, finish;
     SelectiveColour inks;
 
     static ChannelTables buildWarming() {
@@ -51,12 +52,11 @@ struct RedGelA {
     }
 
     ZVEResult prepare(EffectCtx& ctx) {
-        screen.fill(screenDouble);
-        softLight.fill(softLightDouble);
+        screenedAndWarmed.fill(screenDouble, buildWarming());
+        softLitAndFinished.fill(softLightDouble, buildFinish());
+        castAt60.fill([](int top, int base) { return percentMix(softLightDouble(top, base), base, 60); });
         covered.fill([](int alpha, int level) { return unitOf(level) * unitOf(alpha) * 255; });
         uncovered.fill([](int alpha, int level) { return level * (1 - unitOf(alpha)); });
-        warming = buildWarming();
-        finish = buildFinish();
         inks.build({.whites = {-100, -100, 14}, .neutrals = {-39, 29, -13}, .blacks = {22, 0, -29}},
                    SelectiveColour::Form::Direct);
         return ctx.resources.decode({embedded::RedGelAColorEffectTexture, embedded::RedGelAGradientTexture,
@@ -68,7 +68,7 @@ struct RedGelA {
     }
 
     void fade(PixelRun& run, const Texels& mask) const {
-        const PixelRun faded = after(run, [](Rgb pixel) { return scaleSaturation(pixel, -512); });
+        const PixelRun faded = after(run, [](PixelRun& pixels) { desaturate(pixels, 512); });
         run.apply([&](Rgb pixel, int x) {
             return perChannel(covered, mask[x].alpha, faded[x]) + perChannel(uncovered, mask[x].alpha, pixel);
         });
@@ -92,15 +92,11 @@ struct RedGelA {
         ZVE_TRY(light.stretch(textures[kLight], band, {.overRectangle = true, .reversed = mirror}));
         ZVE_TRY(mask.stretch(textures[kFadeMask], band, {.overRectangle = true}));
         forEachRun(band, [&](PixelRun& run) {
-            blend(run, screen, gradient.under(run));
-            run.apply(warming);
+            blend(run, screenedAndWarmed, gradient.under(run));
             mixIn(run, after(run, inks), 40);
-            PixelRun tinted = run;
-            blend(tinted, softLight, cast.under(run));
-            mixIn(run, tinted, 60);
+            blend(run, castAt60, cast.under(run));
             fade(run, mask.under(run));
-            blend(run, softLight, light.under(run));
-            run.apply(finish);
+            blend(run, softLitAndFinished, light.under(run));
         });
         return ZVE_OK;
     }

@@ -4,6 +4,7 @@
 #include "filters/toolkit/blends.h"
 #include "filters/toolkit/look.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
 namespace ozve::texture {
@@ -36,7 +37,7 @@ struct IzaKaya {
 
     void operator()(PixelRun& run) const {
         run.apply(contrast);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -184); });
+        desaturate(run, 184);
         run.apply(grade);
         run.apply(inks);
         run.apply(glow);

@@ -3,6 +3,7 @@
 #include "effects/setup/tables/spline.h"
 #include "filters/looks/texture/family.h"
 #include "filters/toolkit/blends.h"
+#include "filters/toolkit/layers.h"
 #include "filters/toolkit/look.h"
 #include "filters/toolkit/sampler.h"
 #include "filters/toolkit/stages/saturation.h"
@@ -22,9 +23,9 @@ struct Polarized {
         return near(150) ? 51 : near(210) ? 204 : near(270) ? 153 : 0;
     }};
 
-    // Each is of a weight and a level.
-    PairTable deeperByBlue, deeperByMask, harderByMask;
-    ChannelTables grade;
+    // Each is of a weight and a level. The harder contrast ends with the grade, which differs by channel.
+    PairTable deeperByBlue, deeperByMask;
+    ChannelBlend harderAndGraded;
     Lut finish;
 
     static void fillWeighted(PairTable& table, const Lut& curve, int percent) {
@@ -34,11 +35,13 @@ struct Polarized {
     ZVEResult prepare(EffectCtx& ctx) {
         fillWeighted(deeperByBlue, spline({{0, 0}, {78, 52}, {210, 201}, {255, 255}}), 70);
         fillWeighted(deeperByMask, spline({{0, 0}, {68, 51}, {255, 255}}), 70);
+        PairTable harderByMask;
         fillWeighted(harderByMask, doublePowerCurve(0.4765535646206634, 0.8899964400142399).then(midtoneBend(6291)),
                      50);
-        grade = BuildLevelsRangeTables({-3, -4, 0}, {-3, -3, 0}, {-8, 6, -2}, Balance::Absolute)
-                    .composed()
-                    .then(BuildLevelsLUT(7, 255, 0, 255, 0.9174311757087708));
+        harderAndGraded.fill(harderByMask,
+                             BuildLevelsRangeTables({-3, -4, 0}, {-3, -3, 0}, {-8, 6, -2}, Balance::Absolute)
+                                 .composed()
+                                 .then(BuildLevelsLUT(7, 255, 0, 255, 0.9174311757087708)));
         finish = spline({{0, 0}, {172, 182}, {255, 255}});
         return ctx.resources.decode({embedded::PolarizedCurveMaskTexture, embedded::PolarizedBCMaskTexture});
     }
@@ -53,9 +56,9 @@ struct Polarized {
             run.apply([&](Rgb pixel, int x) {
                 pixel = perChannel(deeperByBlue, pixel.b, pixel);
                 pixel = perChannel(deeperByMask, deeper[x].rgb.r, pixel);
-                return grade(perChannel(harderByMask, harder[x].rgb.r, pixel));
+                return harderAndGraded(grey(harder[x].rgb.r), pixel);
             });
-            run.apply([](Rgb pixel) { return scaleSaturation(pixel, -30); });
+            desaturate(run, 30);
             run.apply(finish);
         });
         return ZVE_OK;

@@ -46,7 +46,7 @@ struct A02 {
             softLight.lay(run, tint.under(run), 70);
             const Texels light = lightMask.under(run);
             run.apply([&](Rgb pixel, int x) { return perChannel(brightened, light[x].alpha, pixel); });
-            run.apply([](Rgb pixel) { return scaleSaturation(pixel, -40); });
+            desaturate(run, 40);
             run.apply(ExactHueTurn{3});
         });
         return ZVE_OK;

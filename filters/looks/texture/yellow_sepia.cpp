@@ -6,6 +6,7 @@
 #include "filters/toolkit/look.h"
 #include "filters/toolkit/sampler.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "resources/embedded/texture.h"
 
 namespace ozve::texture {
@@ -51,7 +52,7 @@ struct Sepia_Yellow {
             run.apply(yellowing);
             run.apply([&](Rgb pixel, int x) { return bleachedBy(pixel, mask[x].alpha); });
             run.apply(grade);
-            run.apply([](Rgb pixel) { return scaleSaturation(pixel, -61); });
+            desaturate(run, 61);
             run.apply(finish);
         });
         return ZVE_OK;

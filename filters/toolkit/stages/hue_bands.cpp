@@ -128,7 +128,13 @@ void turnHues(const LaneRun& pixels, const LaneRow& turns) {
 
 void HueBands::build(const HueBandSettings& settings) {
     hasMasterLightness_ = settings.hasMasterLightness;
-    masterLightness_ = lightnessCurve(settings.master.lightness);
+    const int percent = settings.master.lightness;
+    masterLightness_ = lightnessCurve(percent);
+    // Within 100 % the curve never leaves the byte range, and its sums fit 16 bits unsigned.
+    lightnessInLanes_ = percent >= -100 && percent <= 100;
+    const int level = 255 * percent / 100;
+    lightnessBase_ = percent < 0 ? 0 : 255 * level;
+    lightnessScale_ = percent < 0 ? 255 + level : 255 - level;
     for (int hue = 0; hue < 360; ++hue) {
         int64_t turn = 0, saturation = inQ10(settings.master.saturation), darkening = 0;
         for (int band = 0; band < 6; ++band) {
@@ -153,8 +159,17 @@ void HueBands::build(const HueBandSettings& settings) {
 Rgb HueBands::operator()(Rgb pixel) const { return asRunOfOne(pixel, *this); }
 
 void HueBands::operator()(PixelRun& run) const {
-    if (hasMasterLightness_) run.apply(masterLightness_);
+    if (hasMasterLightness_ && !lightnessInLanes_) run.apply(masterLightness_);
     const LaneRun pixels(run);
+    if (hasMasterLightness_ && lightnessInLanes_) {
+        const auto lit = [base = splat(lightnessBase_), scale = splat(lightnessScale_)](Lanes x) {
+            return unsignedShift(wrappingSum(base, wrappingProduct(x, scale)), 8);
+        };
+        pixels.forEach([&](int i) {
+            const LanePixels p = pixels.at(i);
+            pixels.set(i, {lit(p.r), lit(p.g), lit(p.b)});
+        });
+    }
     LaneRow hues, amounts;
     findScales(pixels, hues);
     pixels.forEach([&](int i) { hues.set(i, hueOf(pixels.at(i), hues.at(i))); });

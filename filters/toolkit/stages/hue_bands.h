@@ -52,6 +52,8 @@ private:
     using ByHue = std::array<int16_t, 360>;
 
     Lut masterLightness_;
+    int lightnessBase_, lightnessScale_;  // the same curve as (base + x * scale) >> 8, where it stays in range
+    bool lightnessInLanes_;
     ByHue turns_;        // 0 to 360
     ByHue saturations_;  // -255 to 255
     ByHue darkenings_;   // -1024 pulls every channel up to the largest, 1024 down to the smallest

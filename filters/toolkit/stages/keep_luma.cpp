@@ -92,9 +92,51 @@ ChannelTables tintByLuma(Rgb colour) {
     return tabulateChannels([colour](Rgb level) { return colourAtLuma(colour, level.r); });
 }
 
-// greyOf in three loops, none with a branch.
-void BlackAndWhiteMixer::operator()(PixelRun& run) const {
+namespace {
+
+// The number of tenths in a weight of 0, 0.2, 0.4, 0.6, 0.8 or 1, written as a float or as a double; or -1.
+int evenTenthsOf(double weight) {
+    for (int tenths = 0; tenths <= 10; tenths += 2) {
+        if (weight == double(float(tenths) / 10.0f) || weight == tenths / 10.0) return tenths;
+    }
+    return -1;
+}
+
+// greyOf for weights in even tenths: low + (mid - low) * secondary + (high - mid) * primary, rounded to nearest, as in
+// whole tenths it can be no half. The double sum may fall just short of a whole number, and where that is a power of
+// two adding 1 can round up past it: a pixel is checked in double precision where the tenths come out whole at a power
+// of two (or 0), and nowhere else does any pair of such weights differ, as checked for every pixel. 6554 / 65536 gives
+// a tenth exactly up to the largest sum, 2560.
+void mixInTenths(const BlackAndWhiteMixer& mixer, PixelRun& run, const std::array<int, 6>& tenths) {
+    const auto [reds, yellows, greens, cyans, blues, magentas] = tenths;
     const LaneRun pixels(run);
+    LaneRow greys, doubts;
+    pixels.forEach([&](int i) {
+        const LanePixels p = pixels.at(i);
+        const Lanes high = p.high(), low = p.low(), mid = p.r + p.g + p.b - high - low;
+        const Lanes primary = p.r == high ? splat(reds) : p.g == high ? splat(greens) : splat(blues);
+        const Lanes secondary = p.b == low ? splat(yellows) : p.r == low ? splat(cyans) : splat(magentas);
+        const Lanes sum = (mid - low) * secondary + (high - mid) * primary;
+        const Lanes grey = low + multiplyHigh(sum + 5, splat(6554));
+        const Lanes doubt = (sum == multiplyHigh(sum, splat(6554)) * 10) & ((grey & (grey - 1)) == 0);
+        greys.set(i, grey);
+        doubts.set(i, doubt);
+    });
+    for (int i = 0; i < run.count; ++i) {
+        if (doubts.values[i] != 0) greys.values[i] = int16_t(mixer.greyOf(run.at(i)));
+    }
+    pixels.forEach([&](int i) { pixels.set(i, {greys.at(i), greys.at(i), greys.at(i)}); });
+}
+
+}  // namespace
+
+// greyOf in three loops, none with a branch; or in one, in whole tenths.
+void BlackAndWhiteMixer::operator()(PixelRun& run) const {
+    const std::array<int, 6> tenths{evenTenthsOf(reds),  evenTenthsOf(yellows), evenTenthsOf(greens),
+                                    evenTenthsOf(cyans), evenTenthsOf(blues),   evenTenthsOf(magentas)};
+    if (std::ranges::min(tenths) >= 0) return mixInTenths(*this, run, tenths);
+    const LaneRun pixels(run);
+
     LaneRow lows, lowerSteps, upperSteps, sectors;
     pixels.forEach([&](int i) {
         const LanePixels p = pixels.at(i);

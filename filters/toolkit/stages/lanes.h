@@ -43,6 +43,11 @@ inline Lanes scaleLanes(Lanes value, Lanes scale, int bits) {
                      : unsignedShift(product, bits);
 }
 
+// over255 and over100 for sums that fit 16 bits unsigned: value * k >> n is the upper half of the product, shifted by
+// n - 16.
+inline Lanes over255(Lanes value) { return unsignedShift(multiplyHigh(value, splat(0x8081)), 7); }
+inline Lanes over100(Lanes value) { return unsignedShift(multiplyHigh(value, splat(5243)), 3); }
+
 struct LanePixels {
     Lanes r, g, b;
 

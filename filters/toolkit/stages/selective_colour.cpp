@@ -65,18 +65,31 @@ T triangleRow(T row) {
 }
 
 // Measuring a value against a level's ratio is (value * scale * multiplier) >> 22: a power of two and a 16-bit factor
-// that give the reciprocal, or the exact quotient, for every value that the level can lead to.
+// that give the reciprocal, or the exact quotient, for every value that the level can lead to. Both halves of an
+// entry come from one lookup: the ratio above seven bits of the scale less 1, and the multiplier.
 struct Measures {
-    std::array<uint16_t, 256> ratioAndScale;  // the ratio, above seven bits of the scale less 1
-    std::array<uint16_t, 256> multiplier;
+    std::array<uint32_t, 256> ratioScaleAndMultiplier;
 
-    constexpr explicit Measures(bool dividing) : ratioAndScale{}, multiplier{} {
+    constexpr explicit Measures(bool dividing) : ratioScaleAndMultiplier{} {
         for (int x = 0; x < 256; ++x) {
             const int divisor = measureAt(x) + 1, reciprocal = kReciprocal[measureAt(x)];
             const int scale = int(dividing ? std::bit_floor(128u / divisor) : std::bit_ceil(reciprocal / 16u + 1));
-            ratioAndScale[x] = uint16_t(kRatio[x] << 7 | (scale - 1));
-            multiplier[x] =
-                uint16_t(dividing ? divideRoundingUp(1 << 22, divisor * scale) : (reciprocal << 12) / scale);
+            const auto multiplier =
+                uint32_t(dividing ? divideRoundingUp(1 << 22, divisor * scale) : (reciprocal << 12) / scale);
+            ratioScaleAndMultiplier[x] = uint32_t(kRatio[x] << 7 | (scale - 1)) | multiplier << 16;
+        }
+    }
+
+    void lookUp(int count, const int16_t* levels, LaneRow& ratiosAndScales, LaneRow& multipliers) const {
+        for (int i = 0; i < count; i += kLanes) {
+            Lanes low, high;
+            for (int lane = 0; lane < kLanes; ++lane) {
+                const uint32_t entry = ratioScaleAndMultiplier[uint16_t(levels[i + lane])];
+                low[lane] = int16_t(entry & 0xffff);
+                high[lane] = int16_t(entry >> 16);
+            }
+            ratiosAndScales.set(i, low);
+            multipliers.set(i, high);
         }
     }
 };
@@ -140,23 +153,52 @@ struct Terms {
     }
 };
 
-[[gnu::flatten]] void findChannelChanges(const LaneRun& pixels, const int16_t* levels,
-                                         const SelectiveColour::Channel& channel, bool dividing, LaneRow& changes) {
-    const Measures& measures = dividing ? kDividing : kMultiplying;
+struct ChannelRows {
     LaneRow ratiosAndScales, multipliers, extremes;
-    ratiosAndScales.lookUp(pixels.count(), measures.ratioAndScale, levels);
-    multipliers.lookUp(pixels.count(), measures.multiplier, levels);
+
+    ChannelRows(const LaneRun& pixels, const int16_t* levels, const SelectiveColour::Channel& channel, bool dividing) {
+        if (channel.measures) {
+            (dividing ? kDividing : kMultiplying).lookUp(pixels.count(), levels, ratiosAndScales, multipliers);
+        } else {
+            // With no more ink nothing is measured, and a ratio of 0 leaves nothing to measure.
+            std::ranges::fill(ratiosAndScales.values, 0);
+            std::ranges::fill(multipliers.values, 0);
+        }
+    }
+};
+
+// All three channels in one loop, which finds the pixels' ranges once.
+[[gnu::flatten]] void findAllChanges(const LaneRun& pixels, const std::array<const int16_t*, 3>& levels,
+                                     const std::array<SelectiveColour::Channel, 3>& channels, bool dividing,
+                                     LaneRow (&changes)[3]) {
+    ChannelRows rows[3] = {{pixels, levels[0], channels[0], dividing},
+                           {pixels, levels[1], channels[1], dividing},
+                           {pixels, levels[2], channels[2], dividing}};
     pixels.forEach([&](int i) {
         const Membership in{pixels.at(i)};
-        const Terms terms{loadUnaligned<Lanes>(levels + i), ratiosAndScales.at(i), multipliers.at(i)};
-        changes.set(i, terms.hue(in.high - in.mid, in.primary(channel)) +
-                           terms.hue(in.mid - in.low, in.secondary(channel)) +
-                           terms.neutral(in, splat(channel.neutrals), dividing));
-        extremes.set(i, in.extremeIndex(terms.x));
+        for (int c = 0; c < 3; ++c) {
+            const SelectiveColour::Channel& channel = channels[c];
+            const Terms terms{loadUnaligned<Lanes>(levels[c] + i), rows[c].ratiosAndScales.at(i),
+                              rows[c].multipliers.at(i)};
+            Lanes change = splat(0);
+            if (channel.hasPrimaries) change += terms.hue(in.high - in.mid, in.primary(channel));
+            if (channel.hasSecondaries) change += terms.hue(in.mid - in.low, in.secondary(channel));
+            if (channel.hasNeutrals) change += terms.neutral(in, splat(channel.neutrals), dividing);
+            changes[c].set(i, change);
+            if (channel.hasExtremes) rows[c].extremes.set(i, in.extremeIndex(terms.x));
+        }
     });
-    if (!channel.hasExtremes) return;
-    extremes.lookUp(pixels.count(), channel.extremes);
-    pixels.forEach([&](int i) { changes.set(i, changes.at(i) + extremes.at(i)); });
+    for (int c = 0; c < 3; ++c) {
+        if (!channels[c].hasExtremes) continue;
+        const auto& terms = channels[c].extremes;
+        pixels.forEach([&](int i) {
+            Lanes looked;
+            for (int lane = 0; lane < kLanes; ++lane) {
+                looked[lane] = terms[uint16_t(rows[c].extremes.values[i + lane])];
+            }
+            changes[c].set(i, changes[c].at(i) + looked);
+        });
+    }
 }
 
 void fillExtremes(SelectiveColour::Channel& channel, int whites, int blacks, bool dividing) {
@@ -188,6 +230,17 @@ void SelectiveColour::build(const RangeInks& inks, Form form) {
             channel->hues[range] = encoded(amounts[range].*ink);
         }
         channel->neutrals = encoded(amounts[kNeutrals].*ink);
+        const auto any = [&](auto test, std::initializer_list<int> among) {
+            return std::ranges::any_of(among, [&](int range) { return test(channel->hues[range]); });
+        };
+        const auto nonzero = [](int16_t amount) { return amount != 0; };
+        const auto positive = [](int16_t amount) { return amount > 0; };
+        channel->hasPrimaries = any(nonzero, {kReds, kGreens, kBlues});
+        channel->hasSecondaries = any(nonzero, {kYellows, kCyans, kMagentas});
+        // The dividing form rounds the neutrals' term even with no ink.
+        channel->hasNeutrals = channel->neutrals != 0 || dividing_;
+        channel->measures =
+            any(positive, {kReds, kYellows, kGreens, kCyans, kBlues, kMagentas}) || channel->neutrals > 0 || dividing_;
         fillExtremes(*channel++, amounts[kWhites].*ink, amounts[kBlacks].*ink, dividing_);
     }
 }
@@ -196,9 +249,7 @@ template <class Combine>
 void SelectiveColour::combineWithChanges(PixelRun& run, Combine combine) const {
     const LaneRun pixels(run);
     LaneRow changes[3];
-    for (int c = 0; c < 3; ++c) {
-        findChannelChanges(pixels, run.channel[c], channels_[c], dividing_, changes[c]);
-    }
+    findAllChanges(pixels, {run.channel[0], run.channel[1], run.channel[2]}, channels_, dividing_, changes);
     pixels.forEach([&](int i) {
         const LanePixels p = pixels.at(i);
         pixels.set(i, {combine(p.r, changes[0].at(i)), combine(p.g, changes[1].at(i)), combine(p.b, changes[2].at(i))});

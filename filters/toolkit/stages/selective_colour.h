@@ -45,6 +45,9 @@ public:
         // The whole term of the whites and the blacks, which depends on two levels alone.
         std::array<int16_t, 1 + 128 * 129> extremes;
         bool hasExtremes;
+
+        // Which terms can be other than 0, and whether any needs the level's ratio: only more ink does.
+        bool hasPrimaries, hasSecondaries, hasNeutrals, measures;
     };
 
 private:

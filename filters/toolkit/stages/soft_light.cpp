@@ -1,29 +1,56 @@
 #include "filters/toolkit/stages/soft_light.h"
 
 #include "filters/toolkit/blends.h"
+#include "filters/toolkit/stages/lanes.h"
 
 namespace ozve {
+namespace {
+
+// As blends.h has them, in 16-bit lanes: every sum fits 16 bits unsigned.
+Lanes alphaLayer255(Lanes top, Lanes base, Lanes alpha) {
+    return over255(wrappingSum(wrappingProduct(top, alpha), wrappingProduct(base, 255 - alpha)));
+}
+
+Lanes percentMixRounded(Lanes top, Lanes base, int percent) {
+    return over100(top * splat(percent) + base * splat(100 - percent) + 50);
+}
+
+}  // namespace
 
 void SoftLightLayer::build() { softLight_.fill(softLightInteger); }
 
-PixelRun SoftLightLayer::lit(const PixelRun& run, const Texels& layer) const {
+PixelRun SoftLightLayer::lit(const PixelRun& run, const Texels& layer, LaneRow& alphas) const {
     PixelRun result(run.x, run.y, run.count);
     for (int i = 0; i < run.count; ++i) {
-        result.set(i, perChannel(softLight_, layer[run.x + i].rgb, run.at(i)));
+        const Texel texel = layer[run.x + i];
+        result.set(i, perChannel(softLight_, texel.rgb, run.at(i)));
+        alphas.values[i] = int16_t(texel.alpha);
     }
     return result;
 }
 
 void SoftLightLayer::lay(PixelRun& run, const Texels& layer) const {
-    const PixelRun top = lit(run, layer);
-    run.apply([&](Rgb pixel, int x) { return perChannel(alphaLayer255, top[x], pixel, layer[x].alpha); });
+    LaneRow alphas;
+    PixelRun top = lit(run, layer, alphas);
+    const LaneRun pixels(run), tops(top);
+    pixels.forEach([&](int i) {
+        const LanePixels p = pixels.at(i), t = tops.at(i);
+        const Lanes alpha = alphas.at(i);
+        pixels.set(i, {alphaLayer255(t.r, p.r, alpha), alphaLayer255(t.g, p.g, alpha), alphaLayer255(t.b, p.b, alpha)});
+    });
 }
 
 void SoftLightLayer::lay(PixelRun& run, const Texels& layer, int percent) const {
-    const PixelRun top = lit(run, layer);
-    run.apply([&](Rgb pixel, int x) {
-        const Rgb layered = perChannel(alphaLayer255, top[x], pixel, layer[x].alpha);
-        return perChannel(percentMixRounded, layered, pixel, percent);
+    LaneRow alphas;
+    PixelRun top = lit(run, layer, alphas);
+    const LaneRun pixels(run), tops(top);
+    pixels.forEach([&](int i) {
+        const LanePixels p = pixels.at(i), t = tops.at(i);
+        const Lanes alpha = alphas.at(i);
+        const auto layered = [&](Lanes lit, Lanes base) {
+            return percentMixRounded(alphaLayer255(lit, base, alpha), base, percent);
+        };
+        pixels.set(i, {layered(t.r, p.r), layered(t.g, p.g), layered(t.b, p.b)});
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "effects/core/vocabulary/lut.h"
 #include "filters/toolkit/sampler.h"
+#include "filters/toolkit/stages/lanes.h"
 
 namespace ozve {
 
@@ -16,7 +17,8 @@ public:
     void lay(PixelRun& run, const Texels& layer, int percent) const;
 
 private:
-    PixelRun lit(const PixelRun& run, const Texels& layer) const;
+    // The lit run, and each texel's alpha.
+    PixelRun lit(const PixelRun& run, const Texels& layer, LaneRow& alphas) const;
 
     PairTable softLight_;
 };
