@@ -1,7 +1,6 @@
-#include "effects/kernels/adjustments/selective_colour.h"
-
 #include "effects/kernels/adjustments/family.h"
 #include "filters/toolkit/look.h"
+#include "filters/toolkit/stages/selective_color_effect.h"
 
 namespace ozve::adjustments {
 
@@ -10,4 +9,4 @@ constexpr Effect kSelectiveColor =
 
 }  // namespace ozve::adjustments
 
-ZVE_DEFINE_FILTER(SelectiveColor_RGB, adjustments::SelectiveColor)
+ZVE_DEFINE_FILTER(SelectiveColor_RGB, SelectiveColor)

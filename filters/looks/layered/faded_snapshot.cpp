@@ -1,7 +1,7 @@
-#include "effects/kernels/adjustments/selective_colour.h"
 #include "effects/setup/tables/curves.h"
 #include "filters/looks/layered/family.h"
 #include "filters/looks/layered/layers.h"
+#include "filters/toolkit/stages/selective_color_effect.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "resources/embedded/layered.h"
 
@@ -81,7 +81,7 @@ ZVEResult SelectiveColorFilter1995_RGB(EffectCtx* ctx, const MRect* rect, const 
         return ZVE_OK;
     };
     if (ctx && ctx->effectId() == ZVE_EFFECT_SelectiveColor) {
-        return withBand<adjustments::SelectiveColor>(kTrueColour, ctx, rect, dst, src, withItsInks);
+        return withBand<SelectiveColor>(kTrueColour, ctx, rect, dst, src, withItsInks);
     }
     return withBand<layered::Filter1995>(kTrueColour, ctx, rect, dst, src, withItsInks);
 }

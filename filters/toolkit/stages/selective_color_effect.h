@@ -1,3 +1,5 @@
+// The work area of ZVE_EFFECT_SelectiveColor. SelectiveColorFilter1995_RGB, which serves that effect as well as its
+// own, reads it too.
 #pragma once
 
 #include <ozve/effects/adjustments.h>
@@ -5,9 +7,8 @@
 #include "effects/core/vocabulary/context.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
-namespace ozve::adjustments {
+namespace ozve {
 
-// The work area of ZVE_EFFECT_SelectiveColor, which SelectiveColorFilter1995_RGB serves too.
 struct SelectiveColor {
     SelectiveColour inks;
 
@@ -24,4 +25,4 @@ struct SelectiveColor {
     void operator()(PixelRun& run) const { run.apply(inks); }
 };
 
-}  // namespace ozve::adjustments
+}  // namespace ozve
