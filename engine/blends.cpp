@@ -14,20 +14,39 @@ void setLanes(int16_t* samples, int index, Lanes lanes) { storeUnaligned(samples
 Lanes highHalf(Lanes a, Lanes b) { return multiplyHigh<uint16_t>(a, b); }
 
 // The blends have conversions of their own. They round differently from the effects', in both directions. Both are
-// done in 16-bit lanes: (1024 y + k) >> 10 is y + (k >> 10), and each quotient is taken in steps whose sums fit.
-void toRgb(PixelRun& run) {
+// done in 16-bit lanes, each quotient taken in steps whose sums fit.
+
+// What each pixel's chroma adds to its luma in each colour: (1024 y + k) >> 10 is y + (k >> 10). The two rows of an
+// NV21 block share them.
+struct ChromaOffsets {
+    int16_t red[PixelRun::kCapacity], green[PixelRun::kCapacity], blue[PixelRun::kCapacity];
+    bool isFilled = false;
+
+    void fill(const PixelRun& run) {
+        const int16_t* __restrict u = run.channel[1];
+        const int16_t* __restrict v = run.channel[2];
+        for (int i = 0, count = run.count; i < count; i += kLanes) {
+            const Lanes cb = lanesOf(u, i), cr = lanesOf(v, i);
+            setLanes(red, i, cr - 180 + ((103 * cr + 139) >> 8));  // (1436 v - 183763) >> 10
+            setLanes(green, i,
+                     135 - ((11 * cb + 22 * cr + ((27 * cr + 552) >> 5)) >> 5));  // (138711 - 352 u - 731 v) >> 10
+            setLanes(blue, i,
+                     2 * cb - 226 - unsignedShift(wrappingSum(wrappingProduct(cb, splat(233)), splat(1859)), 10));
+        }  // the last is (1815 u - 232260) >> 10
+        isFilled = true;
+    }
+};
+
+void toRgb(PixelRun& run, ChromaOffsets& offsets) {
+    if (!offsets.isFilled) offsets.fill(run);
     int16_t* __restrict y = run.channel[0];
     int16_t* __restrict u = run.channel[1];
     int16_t* __restrict v = run.channel[2];
     for (int i = 0, count = run.count; i < count; i += kLanes) {
-        const Lanes luma = lanesOf(y, i), cb = lanesOf(u, i), cr = lanesOf(v, i);
-        const Lanes red = cr - 180 + ((103 * cr + 139) >> 8);  // (1436 v - 183763) >> 10
-        const Lanes green =
-            135 - ((11 * cb + 22 * cr + ((27 * cr + 552) >> 5)) >> 5);  // (138711 - 352 u - 731 v) >> 10
-        const Lanes blue = 2 * cb - 226 - unsignedShift(wrappingSum(wrappingProduct(cb, splat(233)), splat(1859)), 10);
-        setLanes(y, i, clampLanes(luma + red));
-        setLanes(u, i, clampLanes(luma + green));
-        setLanes(v, i, clampLanes(luma + blue));  // (1815 u - 232260) >> 10 above
+        const Lanes luma = lanesOf(y, i);
+        setLanes(y, i, clampLanes(luma + lanesOf(offsets.red, i)));
+        setLanes(u, i, clampLanes(luma + lanesOf(offsets.green, i)));
+        setLanes(v, i, clampLanes(luma + lanesOf(offsets.blue, i)));
     }
 }
 
@@ -64,9 +83,10 @@ struct Layers {
     int16_t alpha[PixelRun::kCapacity];
     bool isYuv;
     bool givesChroma;  // of a YUV image: whether the row's chroma is written
+    ChromaOffsets& offsets;
 
-    Layers(int x, int y, int count, bool yuv, bool chroma)
-        : image(x, y, count), texture(x, y, count), isYuv(yuv), givesChroma(chroma) {}
+    Layers(int x, int y, int count, bool yuv, bool chroma, ChromaOffsets& added)
+        : image(x, y, count), texture(x, y, count), isYuv(yuv), givesChroma(chroma), offsets(added) {}
 
     // blend(texture's level, image's level, alpha), for each channel as it is stored. All three in one loop, so that a
     // lookup costs fewer instructions.
@@ -87,7 +107,7 @@ struct Layers {
     // The same for red, green and blue, eight samples at a time: blend(texture's, image's, alpha) of Lanes.
     template <class Blend>
     void blendColours(Blend blend) {
-        if (isYuv) toRgb(image);
+        if (isYuv) toRgb(image, offsets);
         for (int c = 0; c < 3; ++c) {
             int16_t* __restrict base = image.channel[c];
             const int16_t* __restrict top = texture.channel[c];
@@ -107,20 +127,35 @@ struct Blending {
     int chromaPixel;  // which pixel of a pair gives it its chroma
 
     void run(FunctionRef<void(Layers&)> blend) const {
-        const bool isNv21 = src.format == MPF_NV21;
-        const auto visit = [&](int x, int y, int count) {
-            Layers layers(x, y, count, !isRgb(src.format), !isNv21 || y % 2 == 0);
-            readTexture(layers, (isNv21 ? rect.top & ~1 : rect.top) + y);
+        ChromaOffsets offsets;
+        const auto load = [&](Layers& layers, int textureRow) {
+            readTexture(layers, textureRow);
             read(layers.image);
             padToLanes(layers.image);
             padToLanes(layers.texture);
-            padToLanes(layers.alpha, count);
-            blend(layers);
-            write(layers.image);
+            padToLanes(layers.alpha, layers.image.count);
         };
-        // In NV21 the lower row of a block comes first: the upper one replaces the chroma that both read.
-        forEachRunOf({0, 0, widthOf(rect), heightOf(rect)},
-                     [&](PixelRun& run) { visit(run.x, run.y ^ isNv21, run.count); });
+        if (src.format != MPF_NV21) {
+            return forEachRunOf({0, 0, widthOf(rect), heightOf(rect)}, [&](PixelRun& run) {
+                offsets.isFilled = false;
+                Layers layers(run.x, run.y, run.count, !isRgb(src.format), true, offsets);
+                load(layers, rect.top + run.y);
+                blend(layers);
+                write(layers.image);
+            });
+        }
+        // The two rows of a block at once, so that their chroma is converted once. The upper row gives the chroma.
+        forEachRunOf({0, 0, widthOf(rect), heightOf(rect) / 2}, [&](PixelRun& run) {
+            offsets.isFilled = false;
+            Layers upper(run.x, 2 * run.y, run.count, true, true, offsets);
+            Layers lower(run.x, 2 * run.y + 1, run.count, true, false, offsets);
+            load(upper, (rect.top & ~1) + 2 * run.y);
+            load(lower, (rect.top & ~1) + 2 * run.y + 1);
+            blend(upper);
+            blend(lower);
+            write(lower.image);
+            write(upper.image);
+        });
     }
 
     void readTexture(Layers& layers, int y) const {
@@ -230,27 +265,27 @@ void removeScreen(const Blending& blending) {
     });
 }
 
-// The whole square root of 255 level, as the recipe takes it in double precision. Scaled by a power of 4 into 64..255,
-// the level gives a cubic that estimates the root, once scaled back, at the root or 1 above it; the square of the
-// estimate says which.
-Lanes rootOf255Times(Lanes level) {
-    const Lanes below64 = level < 64, below16 = level < 16, below4 = level < 4;
-    const Lanes scale = below4 ? splat(64) : below16 ? splat(16) : below64 ? splat(4) : splat(1);
-    const Lanes scaleBack = below4 ? splat(64) : below16 ? splat(128) : below64 ? splat(256) : splat(512);
-    const Lanes rest = Lanes(UnsignedLanes(256 - level * scale) << 8);  // 1 - scaled level / 256
-    const Lanes estimate = 32742 - highHalf(rest, 16974 + highHalf(rest, 431 + highHalf(rest, splat(7963))));
-    const Lanes root = highHalf(estimate, scaleBack);
-    const Lanes over = UnsignedLanes(wrappingProduct(root, root)) > UnsignedLanes(wrappingProduct(level, splat(255)));
-    return level == 0 ? splat(0) : root + over;
+// The root of a level, rounded down: the recipe's root in double precision, truncated, for every level it takes.
+constexpr int wholeRoot(int value) {
+    int root = 0;
+    while ((root + 1) * (root + 1) <= value)
+        ++root;
+    return root;
 }
 
-// How far soft light may move a level: up to its root for a light layer, and down along a parabola for a dark one.
+// How far soft light may move a level: up to the whole root of 255 level for a light layer (in the upper byte), and
+// down along a parabola for a dark one (in the lower). The one lookup by the level is all that does not vectorise.
+constexpr auto kSoftLightRooms =
+    tableOf<uint16_t>([](int level) { return (wholeRoot(255 * level) - level) << 8 | (level - (level * level >> 8)); });
+
 void laySoftLight(const Blending& blending) {
     blending.run([](Layers& layers) {
         layers.blendColours([](Lanes top, Lanes level, Lanes alpha) {
-            const Lanes room =
-                top > 128 ? rootOf255Times(level) - level : level - unsignedShift(wrappingProduct(level, level), 8);
-            const Lanes lit = clampLanes(level + ((room * (2 * top - 255)) >> 8));  // within 16 bits: room <= 64
+            const auto rooms = [&](int lane) { return int16_t(kSoftLightRooms[uint16_t(level[lane])]); };
+            const Lanes both{rooms(0), rooms(1), rooms(2), rooms(3), rooms(4), rooms(5), rooms(6), rooms(7)};
+            const Lanes room = top > 128 ? unsignedShift(both, 8) : both & 255;
+            // Within 16 bits, as a room is at most 64; and within 0..255 unclamped, as no room overshoots.
+            const Lanes lit = level + ((room * (2 * top - 255)) >> 8);
             return unsignedShift(wrappingSum(wrappingProduct(lit, alpha), wrappingProduct(level, 255 - alpha)), 8);
         });
     });
