@@ -163,10 +163,20 @@ struct Blending {
         const int row = clampsRows ? clampTo(y, 0, texture.height - 1) : y;
         const uint8_t* texels =
             rebase(texture.plane[0], int64_t{row} * texture.pitch[0] + (int64_t{rect.left} + layers.image.x) * bytes);
-        unpackPixels(texels, texture.format, layers.texture);
-        if (bytes == 3) return void(std::fill_n(layers.alpha, layers.image.count, 255));
+        if (bytes == 3) {
+            unpackPixels(texels, texture.format, layers.texture);
+            return void(std::fill_n(layers.alpha, layers.image.count, 255));
+        }
+        // B, G, R and A in one loop, which reads the texels once.
+        int16_t* __restrict red = layers.texture.channel[0];
+        int16_t* __restrict green = layers.texture.channel[1];
+        int16_t* __restrict blue = layers.texture.channel[2];
+        int16_t* __restrict alpha = layers.alpha;
         for (int i = 0, count = layers.image.count; i < count; ++i) {
-            layers.alpha[i] = texels[4 * i + 3];
+            blue[i] = texels[4 * i];
+            green[i] = texels[4 * i + 1];
+            red[i] = texels[4 * i + 2];
+            alpha[i] = texels[4 * i + 3];
         }
     }
 
