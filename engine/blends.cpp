@@ -16,8 +16,9 @@ Lanes highHalf(Lanes a, Lanes b) { return multiplyHigh<uint16_t>(a, b); }
 // The blends have conversions of their own. They round differently from the effects', in both directions. Both are
 // done in 16-bit lanes, each quotient taken in steps whose sums fit.
 
-// What each pixel's chroma adds to its luma in each colour: (1024 y + k) >> 10 is y + (k >> 10). The two rows of an
-// NV21 block share them.
+// What each pixel's chroma adds to its luma in each colour, as (1024 y + k) >> 10 is y + (k >> 10): (1436 v - 183763)
+// >> 10 to red, (138711 - 352 u - 731 v) >> 10 to green and (1815 u - 232260) >> 10 to blue. The two rows of an NV21
+// block share them.
 struct ChromaOffsets {
     int16_t red[PixelRun::kCapacity], green[PixelRun::kCapacity], blue[PixelRun::kCapacity];
     bool isFilled = false;
@@ -27,12 +28,11 @@ struct ChromaOffsets {
         const int16_t* __restrict v = run.channel[2];
         for (int i = 0, count = run.count; i < count; i += kLanes) {
             const Lanes cb = lanesOf(u, i), cr = lanesOf(v, i);
-            setLanes(red, i, cr - 180 + ((103 * cr + 139) >> 8));  // (1436 v - 183763) >> 10
-            setLanes(green, i,
-                     135 - ((11 * cb + 22 * cr + ((27 * cr + 552) >> 5)) >> 5));  // (138711 - 352 u - 731 v) >> 10
-            setLanes(blue, i,
-                     2 * cb - 226 - unsignedShift(wrappingSum(wrappingProduct(cb, splat(233)), splat(1859)), 10));
-        }  // the last is (1815 u - 232260) >> 10
+            const Lanes blueRest = wrappingSum(wrappingProduct(cb, splat(233)), splat(1859));
+            setLanes(red, i, cr - 180 + ((103 * cr + 139) >> 8));
+            setLanes(green, i, 135 - ((11 * cb + 22 * cr + ((27 * cr + 552) >> 5)) >> 5));
+            setLanes(blue, i, 2 * cb - 226 - unsignedShift(blueRest, 10));
+        }
         isFilled = true;
     }
 };
@@ -261,8 +261,9 @@ void screen(const Blending& blending, int opacity) {
 Lanes levelBeneathScreen(Lanes top, Lanes level) {
     const Lanes u = greater(2 * level - top, splat(0)), divisor = 510 - top;
     const Lanes fraction = Lanes(UnsignedLanes(top) << 8);
-    const Lanes reciprocal =
-        wrappingSum(splat(32700), highHalf(fraction, 18100 + highHalf(fraction, highHalf(fraction, splat(14740)))));
+    const Lanes reciprocal = wrappingSum(
+        splat(32700),
+        highHalf(fraction, wrappingSum(splat(18100), highHalf(fraction, highHalf(fraction, splat(14740))))));
     const Lanes quotient = highHalf(u, reciprocal);
     const Lanes remainder =
         Lanes(UnsignedLanes(wrappingProduct(u, splat(255))) - UnsignedLanes(wrappingProduct(quotient, divisor)));
