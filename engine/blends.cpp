@@ -112,7 +112,12 @@ struct Layers {
             int16_t* __restrict base = image.channel[c];
             const int16_t* __restrict top = texture.channel[c];
             for (int i = 0, count = image.count; i < count; i += kLanes) {
-                setLanes(base, i, blend(lanesOf(top, i), lanesOf(base, i), lanesOf(alpha, i)));
+                // A blend that looks up by the image's levels may read them as stored: quicker than from the lanes.
+                if constexpr (std::is_invocable_v<Blend&, Lanes, Lanes, Lanes, const int16_t*>) {
+                    setLanes(base, i, blend(lanesOf(top, i), lanesOf(base, i), lanesOf(alpha, i), base + i));
+                } else {
+                    setLanes(base, i, blend(lanesOf(top, i), lanesOf(base, i), lanesOf(alpha, i)));
+                }
             }
         }
         if (isYuv) toYuv(image, 512, givesChroma);
@@ -291,8 +296,8 @@ constexpr auto kSoftLightRooms =
 
 void laySoftLight(const Blending& blending) {
     blending.run([](Layers& layers) {
-        layers.blendColours([](Lanes top, Lanes level, Lanes alpha) {
-            const auto rooms = [&](int lane) { return int16_t(kSoftLightRooms[uint16_t(level[lane])]); };
+        layers.blendColours([](Lanes top, Lanes level, Lanes alpha, const int16_t* levels) {
+            const auto rooms = [&](int lane) { return int16_t(kSoftLightRooms[uint16_t(levels[lane])]); };
             const Lanes both{rooms(0), rooms(1), rooms(2), rooms(3), rooms(4), rooms(5), rooms(6), rooms(7)};
             const Lanes room = top > 128 ? unsignedShift(both, 8) : both & 255;
             // Within 16 bits, as a room is at most 64; and within 0..255 unclamped, as no room overshoots.
