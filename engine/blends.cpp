@@ -88,19 +88,17 @@ struct Layers {
     Layers(int x, int y, int count, bool yuv, bool chroma, ChromaOffsets& added)
         : image(x, y, count), texture(x, y, count), isYuv(yuv), givesChroma(chroma), offsets(added) {}
 
-    // blend(texture's level, image's level, alpha), for each channel as it is stored. All three in one loop, so that a
-    // lookup costs fewer instructions.
+    // blend(texture's level, image's level, alpha), for each channel as it is stored, but for chroma that is not
+    // written.
     template <class Blend>
     void blendSamples(Blend blend) {
-        int16_t* __restrict first = image.channel[0];
-        int16_t* __restrict second = image.channel[1];
-        int16_t* __restrict third = image.channel[2];
-        const int16_t* __restrict tops[] = {texture.channel[0], texture.channel[1], texture.channel[2]};
         const int16_t* __restrict weights = alpha;
-        for (int i = 0, count = image.count; i < count; ++i) {
-            first[i] = int16_t(blend(tops[0][i], first[i], weights[i]));
-            second[i] = int16_t(blend(tops[1][i], second[i], weights[i]));
-            third[i] = int16_t(blend(tops[2][i], third[i], weights[i]));
+        for (int c = 0; c < (givesChroma ? 3 : 1); ++c) {
+            int16_t* __restrict base = image.channel[c];
+            const int16_t* __restrict top = texture.channel[c];
+            for (int i = 0, count = image.count; i < count; ++i) {
+                base[i] = int16_t(blend(top[i], base[i], weights[i]));
+            }
         }
     }
 
@@ -135,7 +133,7 @@ struct Blending {
         ChromaOffsets offsets;
         const auto load = [&](Layers& layers, int textureRow) {
             readTexture(layers, textureRow);
-            read(layers.image);
+            read(layers.image, layers.givesChroma);
             padToLanes(layers.image);
             padToLanes(layers.texture);
             padToLanes(layers.alpha, layers.image.count);
@@ -196,19 +194,21 @@ struct Blending {
     // Luma every kStep bytes; U and V every 2 kStep.
     template <int kStep>
     static void readYuv(PixelRun& run, const uint8_t* __restrict y, const uint8_t* __restrict u,
-                        const uint8_t* __restrict v) {
+                        const uint8_t* __restrict v, bool withChroma = true) {
         for (int i = 0, count = run.count; i < count; ++i) {
             run.channel[0][i] = y[kStep * i];
         }
+        if (!withChroma) return;
         for (int pair = 0, pairs = run.count / 2; pair < pairs; ++pair) {
             run.channel[1][2 * pair] = run.channel[1][2 * pair + 1] = u[2 * kStep * pair];
             run.channel[2][2 * pair] = run.channel[2][2 * pair + 1] = v[2 * kStep * pair];
         }
     }
 
-    void read(PixelRun& run) const {
+    // The lower row of an NV21 block needs no chroma of its own: it shares the upper one's conversion.
+    void read(PixelRun& run, bool withChroma) const {
         if (src.format == MPF_NV21) {
-            readYuv<1>(run, pixelsOf(src, run, 1), pairsOf(src, run) + 1, pairsOf(src, run));
+            readYuv<1>(run, pixelsOf(src, run, 1), pairsOf(src, run) + 1, pairsOf(src, run), withChroma);
         } else if (src.format == MPF_YUYV) {
             const uint8_t* groups = pixelsOf(src, run, 2);
             readYuv<2>(run, groups, groups + 1, groups + 3);
