@@ -3,42 +3,77 @@
 #include "filters/toolkit/blends.h"
 #include "filters/toolkit/colour_space.h"
 #include "filters/toolkit/frames.h"
+#include "filters/toolkit/stages/lanes.h"
 #include "image/pixel_format.h"
 
 namespace ozve {
 namespace {
 
-// The blends have conversions of their own. They round differently from the effects', in both directions.
-void toRgb(PixelRun& run) {
+Lanes lanesOf(const int16_t* samples, int index) { return loadUnaligned<Lanes>(samples + index); }
+void setLanes(int16_t* samples, int index, Lanes lanes) { storeUnaligned(samples + index, lanes); }
+Lanes highHalf(Lanes a, Lanes b) { return multiplyHigh<uint16_t>(a, b); }
+
+// The blends have conversions of their own. They round differently from the effects', in both directions. Both are
+// done in 16-bit lanes, each quotient taken in steps whose sums fit.
+
+// What each pixel's chroma adds to its luma in each colour, as (1024 y + k) >> 10 is y + (k >> 10): (1436 v - 183763)
+// >> 10 to red, (138711 - 352 u - 731 v) >> 10 to green and (1815 u - 232260) >> 10 to blue. The two rows of an NV21
+// block share them.
+struct ChromaOffsets {
+    int16_t red[PixelRun::kCapacity], green[PixelRun::kCapacity], blue[PixelRun::kCapacity];
+    bool isFilled = false;
+
+    void fill(const PixelRun& run) {
+        const int16_t* __restrict u = run.channel[1];
+        const int16_t* __restrict v = run.channel[2];
+        for (int i = 0, count = run.count; i < count; i += kLanes) {
+            const Lanes cb = lanesOf(u, i), cr = lanesOf(v, i);
+            const Lanes blueRest = wrappingSum(wrappingProduct(cb, splat(233)), splat(1859));
+            setLanes(red, i, cr - 180 + ((103 * cr + 139) >> 8));
+            setLanes(green, i, 135 - ((11 * cb + 22 * cr + ((27 * cr + 552) >> 5)) >> 5));
+            setLanes(blue, i, 2 * cb - 226 - unsignedShift(blueRest, 10));
+        }
+        isFilled = true;
+    }
+};
+
+void toRgb(PixelRun& run, ChromaOffsets& offsets) {
+    if (!offsets.isFilled) offsets.fill(run);
     int16_t* __restrict y = run.channel[0];
     int16_t* __restrict u = run.channel[1];
     int16_t* __restrict v = run.channel[2];
-    for (int i = 0, count = run.count; i < count; ++i) {
-        const int luma = 1024 * y[i], cb = u[i], cr = v[i];
-        y[i] = int16_t(clampByte((luma + 1436 * cr - 183763) >> 10));
-        u[i] = int16_t(clampByte((luma - 352 * cb - 731 * cr + 138711) >> 10));
-        v[i] = int16_t(clampByte((luma + 1815 * cb - 232260) >> 10));
+    for (int i = 0, count = run.count; i < count; i += kLanes) {
+        const Lanes luma = lanesOf(y, i);
+        setLanes(y, i, clampLanes(luma + lanesOf(offsets.red, i)));
+        setLanes(u, i, clampLanes(luma + lanesOf(offsets.green, i)));
+        setLanes(v, i, clampLanes(luma + lanesOf(offsets.blue, i)));
     }
 }
 
 // Y for every pixel, and U and V if the row gives chroma. For all pixels: a pass that vectorises costs less than
-// picking out the pixels that give chroma.
+// picking out the pixels that give chroma. Each >> 10 is taken as >> 4 and then >> 6.
 void toYuv(PixelRun& run, int lumaRounding, bool givesChroma) {
     int16_t* __restrict y = run.channel[0];
     int16_t* __restrict u = run.channel[1];
     int16_t* __restrict v = run.channel[2];
-    const int count = run.count;
-    if (!givesChroma) {
-        for (int i = 0; i < count; ++i) {
-            y[i] = int16_t((306 * y[i] + 601 * u[i] + 117 * v[i] + lumaRounding) >> 10);
-        }
-        return;
+    const Lanes rounding = splat(lumaRounding >> 4);
+    for (int i = 0, count = run.count; i < count; i += kLanes) {
+        const Lanes r = lanesOf(y, i), g = lanesOf(u, i), b = lanesOf(v, i);
+        setLanes(y, i, (19 * r + 37 * g + 7 * b + rounding + ((2 * r + 9 * g + 5 * b) >> 4)) >> 6);
+        if (!givesChroma) continue;
+        setLanes(u, i, (32 * b - 11 * r - 22 * g + 8192 + ((3 * r + 13 * g) >> 4)) >> 6);
+        setLanes(v, i, (32 * r - 27 * g - 6 * b + 8192 + ((3 * g + 13 * b) >> 4)) >> 6);
     }
-    for (int i = 0; i < count; ++i) {
-        const int r = y[i], g = u[i], b = v[i];
-        y[i] = int16_t((306 * r + 601 * g + 117 * b + lumaRounding) >> 10);
-        u[i] = int16_t((512 * b - 173 * r - 339 * g + 131072) >> 10);
-        v[i] = int16_t((512 * r - 429 * g - 83 * b + 131072) >> 10);
+}
+
+// Fills a run's samples up to a whole number of vectors.
+void padToLanes(int16_t* samples, int count) {
+    std::fill(samples + count, samples + (count + kLanes - 1) / kLanes * kLanes, 0);
+}
+
+void padToLanes(PixelRun& run) {
+    for (int16_t* samples : run.channel) {
+        padToLanes(samples, run.count);
     }
 }
 
@@ -48,31 +83,41 @@ struct Layers {
     int16_t alpha[PixelRun::kCapacity];
     bool isYuv;
     bool givesChroma;  // of a YUV image: whether the row's chroma is written
+    ChromaOffsets& offsets;
 
-    Layers(int x, int y, int count, bool yuv, bool chroma)
-        : image(x, y, count), texture(x, y, count), isYuv(yuv), givesChroma(chroma) {}
+    Layers(int x, int y, int count, bool yuv, bool chroma, ChromaOffsets& added)
+        : image(x, y, count), texture(x, y, count), isYuv(yuv), givesChroma(chroma), offsets(added) {}
 
-    // blend(texture's level, image's level, alpha), for each channel as it is stored. All three in one loop, so that a
-    // lookup costs fewer instructions.
+    // blend(texture's level, image's level, alpha), for each channel as it is stored, but for chroma that is not
+    // written.
     template <class Blend>
     void blendSamples(Blend blend) {
-        int16_t* __restrict first = image.channel[0];
-        int16_t* __restrict second = image.channel[1];
-        int16_t* __restrict third = image.channel[2];
-        const int16_t* __restrict tops[] = {texture.channel[0], texture.channel[1], texture.channel[2]};
         const int16_t* __restrict weights = alpha;
-        for (int i = 0, count = image.count; i < count; ++i) {
-            first[i] = int16_t(blend(tops[0][i], first[i], weights[i]));
-            second[i] = int16_t(blend(tops[1][i], second[i], weights[i]));
-            third[i] = int16_t(blend(tops[2][i], third[i], weights[i]));
+        for (int c = 0; c < (givesChroma ? 3 : 1); ++c) {
+            int16_t* __restrict base = image.channel[c];
+            const int16_t* __restrict top = texture.channel[c];
+            for (int i = 0, count = image.count; i < count; ++i) {
+                base[i] = int16_t(blend(top[i], base[i], weights[i]));
+            }
         }
     }
 
-    // The same for red, green and blue.
+    // The same for red, green and blue, eight samples at a time: blend(texture's, image's, alpha) of Lanes.
     template <class Blend>
     void blendColours(Blend blend) {
-        if (isYuv) toRgb(image);
-        blendSamples(blend);
+        if (isYuv) toRgb(image, offsets);
+        for (int c = 0; c < 3; ++c) {
+            int16_t* __restrict base = image.channel[c];
+            const int16_t* __restrict top = texture.channel[c];
+            for (int i = 0, count = image.count; i < count; i += kLanes) {
+                // A blend that looks up by the image's levels may read them as stored: quicker than from the lanes.
+                if constexpr (std::is_invocable_v<Blend&, Lanes, Lanes, Lanes, const int16_t*>) {
+                    setLanes(base, i, blend(lanesOf(top, i), lanesOf(base, i), lanesOf(alpha, i), base + i));
+                } else {
+                    setLanes(base, i, blend(lanesOf(top, i), lanesOf(base, i), lanesOf(alpha, i)));
+                }
+            }
+        }
         if (isYuv) toYuv(image, 512, givesChroma);
     }
 };
@@ -85,50 +130,35 @@ struct Blending {
     int chromaPixel;  // which pixel of a pair gives it its chroma
 
     void run(FunctionRef<void(Layers&)> blend) const {
-        const bool isNv21 = src.format == MPF_NV21;
-        const auto visit = [&](int x, int y, int count) {
-            Layers layers(x, y, count, !isRgb(src.format), !isNv21 || y % 2 == 0);
-            readTexture(layers, (isNv21 ? rect.top & ~1 : rect.top) + y);
-            read(layers.image);
-            blend(layers);
-            write(layers.image);
+        ChromaOffsets offsets;
+        const auto load = [&](Layers& layers, int textureRow) {
+            readTexture(layers, textureRow);
+            read(layers.image, layers.givesChroma);
+            padToLanes(layers.image);
+            padToLanes(layers.texture);
+            padToLanes(layers.alpha, layers.image.count);
         };
-        // In NV21 the lower row of a block comes first: the upper one replaces the chroma that both read.
-        forEachRunOf({0, 0, widthOf(rect), heightOf(rect)},
-                     [&](PixelRun& run) { visit(run.x, run.y ^ isNv21, run.count); });
-    }
-
-    // A blend that is a lookup by the texel's and the image's level, on RGB: from byte to byte, as nothing else is
-    // done to a pixel. blend(table's entry, image's level, texel's alpha) gives the result.
-    template <int kBytes, int kTexelBytes, bool kRedFirst, class Blend>
-    void lookUpEachByte(const PairTable& table, Blend blend) const {
-        for (int y = 0, rows = heightOf(rect), width = widthOf(rect); y < rows; ++y) {
-            const int row = clampsRows ? clampTo(rect.top + y, 0, texture.height - 1) : rect.top + y;
-            const uint8_t* texel =
-                rebase(texture.plane[0], int64_t{row} * texture.pitch[0] + int64_t{rect.left} * kTexelBytes);
-            const uint8_t* in = rowOf(src, y);
-            uint8_t* out = rowOf(dst, y);
-            for (int x = 0; x < width; ++x, in += kBytes, out += kBytes, texel += kTexelBytes) {
-                const int alpha = kTexelBytes == 4 ? texel[3] : 255;
-                const int first = blend(table(texel[kRedFirst ? 2 : 0], in[0]), in[0], alpha);
-                const int second = blend(table(texel[1], in[1]), in[1], alpha);
-                const int third = blend(table(texel[kRedFirst ? 0 : 2], in[2]), in[2], alpha);
-                out[0] = uint8_t(first);
-                out[1] = uint8_t(second);
-                out[2] = uint8_t(third);
-            }
+        if (src.format != MPF_NV21) {
+            return forEachRunOf({0, 0, widthOf(rect), heightOf(rect)}, [&](PixelRun& run) {
+                offsets.isFilled = false;
+                Layers layers(run.x, run.y, run.count, !isRgb(src.format), true, offsets);
+                load(layers, rect.top + run.y);
+                blend(layers);
+                write(layers.image);
+            });
         }
-    }
-
-    template <int kTexelBytes, class Blend>
-    void lookUpEachByte(const PairTable& table, Blend blend) const {
-        const bool redFirst = isRedFirst(src.format);
-        if (storageBitsOf(src.format) == 24) {
-            return redFirst ? lookUpEachByte<3, kTexelBytes, true>(table, blend)
-                            : lookUpEachByte<3, kTexelBytes, false>(table, blend);
-        }
-        return redFirst ? lookUpEachByte<4, kTexelBytes, true>(table, blend)
-                        : lookUpEachByte<4, kTexelBytes, false>(table, blend);
+        // The two rows of a block at once, so that their chroma is converted once. The upper row gives the chroma.
+        forEachRunOf({0, 0, widthOf(rect), heightOf(rect) / 2}, [&](PixelRun& run) {
+            offsets.isFilled = false;
+            Layers upper(run.x, 2 * run.y, run.count, true, true, offsets);
+            Layers lower(run.x, 2 * run.y + 1, run.count, true, false, offsets);
+            load(upper, (rect.top & ~1) + 2 * run.y);
+            load(lower, (rect.top & ~1) + 2 * run.y + 1);
+            blend(upper);
+            blend(lower);
+            write(lower.image);
+            write(upper.image);
+        });
     }
 
     void readTexture(Layers& layers, int y) const {
@@ -136,10 +166,20 @@ struct Blending {
         const int row = clampsRows ? clampTo(y, 0, texture.height - 1) : y;
         const uint8_t* texels =
             rebase(texture.plane[0], int64_t{row} * texture.pitch[0] + (int64_t{rect.left} + layers.image.x) * bytes);
-        unpackPixels(texels, texture.format, layers.texture);
-        if (bytes == 3) return void(std::fill_n(layers.alpha, layers.image.count, 255));
+        if (bytes == 3) {
+            unpackPixels(texels, texture.format, layers.texture);
+            return void(std::fill_n(layers.alpha, layers.image.count, 255));
+        }
+        // B, G, R and A in one loop, which reads the texels once.
+        int16_t* __restrict red = layers.texture.channel[0];
+        int16_t* __restrict green = layers.texture.channel[1];
+        int16_t* __restrict blue = layers.texture.channel[2];
+        int16_t* __restrict alpha = layers.alpha;
         for (int i = 0, count = layers.image.count; i < count; ++i) {
-            layers.alpha[i] = texels[4 * i + 3];
+            blue[i] = texels[4 * i];
+            green[i] = texels[4 * i + 1];
+            red[i] = texels[4 * i + 2];
+            alpha[i] = texels[4 * i + 3];
         }
     }
 
@@ -154,19 +194,21 @@ struct Blending {
     // Luma every kStep bytes; U and V every 2 kStep.
     template <int kStep>
     static void readYuv(PixelRun& run, const uint8_t* __restrict y, const uint8_t* __restrict u,
-                        const uint8_t* __restrict v) {
+                        const uint8_t* __restrict v, bool withChroma = true) {
         for (int i = 0, count = run.count; i < count; ++i) {
             run.channel[0][i] = y[kStep * i];
         }
+        if (!withChroma) return;
         for (int pair = 0, pairs = run.count / 2; pair < pairs; ++pair) {
             run.channel[1][2 * pair] = run.channel[1][2 * pair + 1] = u[2 * kStep * pair];
             run.channel[2][2 * pair] = run.channel[2][2 * pair + 1] = v[2 * kStep * pair];
         }
     }
 
-    void read(PixelRun& run) const {
+    // The lower row of an NV21 block needs no chroma of its own: it shares the upper one's conversion.
+    void read(PixelRun& run, bool withChroma) const {
         if (src.format == MPF_NV21) {
-            readYuv<1>(run, pixelsOf(src, run, 1), pairsOf(src, run) + 1, pairsOf(src, run));
+            readYuv<1>(run, pixelsOf(src, run, 1), pairsOf(src, run) + 1, pairsOf(src, run), withChroma);
         } else if (src.format == MPF_YUYV) {
             const uint8_t* groups = pixelsOf(src, run, 2);
             readYuv<2>(run, groups, groups + 1, groups + 3);
@@ -207,77 +249,62 @@ void layByAlpha(const Blending& blending, int opacity) {
 }
 
 void screen(const Blending& blending, int opacity) {
-    const auto weight = uint16_t(toInt(opacity / 100.0 * 255.0));
+    const int weight = toInt(opacity / 100.0 * 255.0);
     blending.run([=](Layers& layers) {
-        layers.blendColours([=](uint16_t top, uint16_t base, int) {
-            const auto screened = uint16_t(255 - (uint16_t((255 - top) * (255 - base)) >> 8));
-            return uint16_t(screened * weight + base * (255 - weight)) >> 8;
+        layers.blendColours([=](Lanes top, Lanes base, Lanes) {
+            const Lanes screened = 255 - unsignedShift(wrappingProduct(255 - top, 255 - base), 8);
+            return unsignedShift(
+                wrappingSum(wrappingProduct(screened, splat(weight)), wrappingProduct(base, splat(255 - weight))), 8);
         });
     });
 }
 
-// Solves a screen at half strength for the level beneath it.
-ZVEResult removeScreen(const Blending& blending) {
-    const Owned<PairTable> beneath = makeOwned<PairTable>();
-    if (!beneath) return ZVE_ERR_NO_MEMORY;
-    beneath->fill([](int top, int level) { return (510 * level - 255 * top) / (510 - top); });
-    if (isRgb(blending.src.format)) {
-        blending.lookUpEachByte<3>(*beneath, [](int entry, int, int) { return entry; });
-        return ZVE_OK;
-    }
-    blending.run([table = beneath.get()](Layers& layers) {
-        layers.blendColours([table](int top, int base, int) { return (*table)(top, base); });
-    });
-    return ZVE_OK;
+// Solves a screen at half strength for the level beneath it: (510 level - 255 top) / (510 - top), at least 0. That is
+// 255 u / d with u = 2 level - top and d = 510 - top, where 0 <= u <= d. A cubic in the top's level gives 65536 * 255 /
+// d closely enough that u times it is the quotient to within 1, and the remainder, exact in 16 bits as it lies within
+// -d..2d, then sets the quotient right.
+Lanes levelBeneathScreen(Lanes top, Lanes level) {
+    const Lanes u = greater(2 * level - top, splat(0)), divisor = 510 - top;
+    const Lanes fraction = Lanes(UnsignedLanes(top) << 8);
+    const Lanes reciprocal = wrappingSum(
+        splat(32700),
+        highHalf(fraction, wrappingSum(splat(18100), highHalf(fraction, highHalf(fraction, splat(14740))))));
+    const Lanes quotient = highHalf(u, reciprocal);
+    const Lanes remainder =
+        Lanes(UnsignedLanes(wrappingProduct(u, splat(255))) - UnsignedLanes(wrappingProduct(quotient, divisor)));
+    return quotient + (remainder < 0) - (remainder >= divisor);
 }
 
-// How far soft light may move a level: up to its root for a light layer, and down along a parabola for a dark one.
-struct SoftLightRooms {
-    int16_t rooms[2][256];
-
-    void fill() {
-        for (int level = 0; level < 256; ++level) {
-            rooms[0][level] = int16_t(level - (level * level >> 8));
-            rooms[1][level] = int16_t(int(std::sqrt(255.0 * level)) - level);
-        }
-    }
-};
-
-ZVEResult laySoftLight(const Blending& blending) {
-    const Owned<SoftLightRooms> softLight = makeOwned<SoftLightRooms>();
-    if (!softLight) return ZVE_ERR_NO_MEMORY;
-    softLight->fill();
-    if (isRgb(blending.src.format)) {
-        const Owned<PairTable> lit = makeOwned<PairTable>();
-        if (!lit) return ZVE_ERR_NO_MEMORY;
-        lit->fill([&rooms = softLight->rooms](int top, int level) {
-            return clampByte(level + (rooms[top > 128][level] * (2 * top - 255) >> 8));
-        });
-        // alphaLayer256, with one product fewer
-        blending.lookUpEachByte<4>(
-            *lit, [](int entry, int level, int alpha) { return (255 * level + alpha * (entry - level)) >> 8; });
-        return ZVE_OK;
-    }
-    blending.run([&rooms = softLight->rooms](Layers& layers) {
-        toRgb(layers.image);
-        int16_t room[PixelRun::kCapacity];
-        for (int c = 0; c < 3; ++c) {
-            int16_t* __restrict base = layers.image.channel[c];
-            const int16_t* __restrict top = layers.texture.channel[c];
-            const int16_t* __restrict alpha = layers.alpha;
-            const int count = layers.image.count;
-            // The lookup alone, so that the rest vectorises, in 16 bits: no product reaches 2^16.
-            for (int i = 0; i < count; ++i) {
-                room[i] = rooms[top[i] > 128][base[i]];
-            }
-            for (int i = 0; i < count; ++i) {
-                const int lit = clampByte(int16_t(base[i] + (int16_t(room[i] * (2 * top[i] - 255)) >> 8)));
-                base[i] = int16_t(uint16_t(lit * alpha[i] + base[i] * (255 - alpha[i])) >> 8);
-            }
-        }
-        toYuv(layers.image, 512, layers.givesChroma);
+void removeScreen(const Blending& blending) {
+    blending.run([](Layers& layers) {
+        layers.blendColours([](Lanes top, Lanes level, Lanes) { return levelBeneathScreen(top, level); });
     });
-    return ZVE_OK;
+}
+
+// The root of a level, rounded down: the recipe's root in double precision, truncated, for every level it takes.
+constexpr int wholeRoot(int value) {
+    int root = 0;
+    while ((root + 1) * (root + 1) <= value)
+        ++root;
+    return root;
+}
+
+// How far soft light may move a level: up to the whole root of 255 level for a light layer (in the upper byte), and
+// down along a parabola for a dark one (in the lower). The one lookup by the level is all that does not vectorise.
+constexpr auto kSoftLightRooms =
+    tableOf<uint16_t>([](int level) { return (wholeRoot(255 * level) - level) << 8 | (level - (level * level >> 8)); });
+
+void laySoftLight(const Blending& blending) {
+    blending.run([](Layers& layers) {
+        layers.blendColours([](Lanes top, Lanes level, Lanes alpha, const int16_t* levels) {
+            const auto rooms = [&](int lane) { return int16_t(kSoftLightRooms[uint16_t(levels[lane])]); };
+            const Lanes both{rooms(0), rooms(1), rooms(2), rooms(3), rooms(4), rooms(5), rooms(6), rooms(7)};
+            const Lanes room = top > 128 ? unsignedShift(both, 8) : both & 255;
+            // Within 16 bits, as a room is at most 64; and within 0..255 unclamped, as no room overshoots.
+            const Lanes lit = level + ((room * (2 * top - 255)) >> 8);
+            return unsignedShift(wrappingSum(wrappingProduct(lit, alpha), wrappingProduct(level, 255 - alpha)), 8);
+        });
+    });
 }
 
 }  // namespace
@@ -307,8 +334,8 @@ ZVEResult blendTexture(TextureBlend blend, const BlendCall& call) {
     case TextureBlend::None: break;
     case TextureBlend::Alpha: layByAlpha(blending, clampTo(call.opacity, 0, 100)); break;
     case TextureBlend::Screen: screen(blending, clampTo(call.opacity, 0, 100)); break;
-    case TextureBlend::RemoveScreen: return removeScreen(blending);
-    case TextureBlend::SoftLight: return laySoftLight(blending);
+    case TextureBlend::RemoveScreen: removeScreen(blending); break;
+    case TextureBlend::SoftLight: laySoftLight(blending); break;
     }
     return ZVE_OK;
 }

@@ -24,8 +24,7 @@ ZVE_API ZVEResult ZVEMergeBitmap(const MBitmap* dst, const MBitmap* src, const M
 ZVE_API ZVEResult ZVEMergeBitmap_Screen(const MBitmap* dst, const MBitmap* src, const MBitmap* texture,
                                         const MRect* rect, int32_t opacity);
 
-/* Takes out an MPF_BGR24 texture that was screened at 50 %, whatever `opacity` is. Not for MPF_YUYV. It may give
- * ZVE_ERR_NO_MEMORY. */
+/* Takes out an MPF_BGR24 texture that was screened at 50 %, whatever `opacity` is. Not for MPF_YUYV. */
 ZVE_API ZVEResult ZVERemoveBitmap_Screen(const MBitmap* dst, const MBitmap* src, const MBitmap* texture,
                                          const MRect* rect, int32_t opacity);
 
