@@ -132,7 +132,7 @@ void HueBands::build(const HueBandSettings& settings) {
     masterLightness_ = lightnessCurve(percent);
     // Within 100 % the curve never leaves the byte range, and its sums fit 16 bits unsigned.
     lightnessInLanes_ = percent >= -100 && percent <= 100;
-    const int level = 255 * percent / 100;
+    const int level = lightnessInLanes_ ? 255 * percent / 100 : 0;
     lightnessBase_ = percent < 0 ? 0 : 255 * level;
     lightnessScale_ = percent < 0 ? 255 + level : 255 - level;
     for (int hue = 0; hue < 360; ++hue) {
