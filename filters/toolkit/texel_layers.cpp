@@ -5,6 +5,35 @@
 
 namespace ozve {
 
+namespace {
+
+// normalLayer(top, base, alpha, 1) on one channel. At a whole opacity it is the mix (base * (255 - alpha) + top *
+// alpha) / 255, to the nearest with halves down, which 16-bit lanes compute exactly, but for one thing: where that mix
+// is a power of two, the float sum may fall a hair short of it, and its +1 then rounds up to one more. Those few
+// pixels take the float form.
+void layAtAlphaWhole(int16_t* base, const int16_t* top, const uint16_t* alphas, int count) {
+    int16_t mixed[PixelRun::kCapacity];
+    uint16_t near = 0;
+    for (int i = 0; i < count; ++i) {
+        const uint16_t alpha = alphas[i];
+        const uint16_t sum = uint16_t(uint16_t(base[i]) * uint16_t(255 - alpha) + uint16_t(top[i]) * alpha);
+        const uint16_t rounded = uint16_t(sum + 127);
+        const uint16_t level = uint16_t((rounded + (rounded >> 8) + 1) >> 8);
+        mixed[i] = int16_t(level);
+        near |= uint16_t(uint16_t(level * 255) == sum && (level & (level - 1)) == 0 && level != 0);
+    }
+    if (near) {
+        for (int i = 0; i < count; ++i) {
+            const int level = mixed[i];
+            if ((level & (level - 1)) == 0 && level != 0)
+                mixed[i] = int16_t(normalLayer(top[i], base[i], alphas[i], 1));
+        }
+    }
+    std::copy_n(mixed, count, base);
+}
+
+}  // namespace
+
 AlphaRange alphaRange(const Texels& texels, const PixelRun& run) {
     int least = 255, most = 0;
     for (int i = 0; i < run.count; ++i) {
@@ -91,7 +120,12 @@ void TexelLayer::lay(PixelRun& run, const Texels& texels) const {
     if (alphas.clear() && clearKeepsBase_) return;
     PixelRun top = run;
     blendChannels(top, blend_, texels);
-    layAtAlphaAndOpacity(run, top, texels, opacity_);
+    if (opacity_ != 1) return layAtAlphaAndOpacity(run, top, texels, opacity_);
+    uint16_t covers[PixelRun::kCapacity];
+    for (int i = 0; i < run.count; ++i)
+        covers[i] = uint16_t(texels[run.x + i].alpha);
+    for (int c = 0; c < 3; ++c)
+        layAtAlphaWhole(run.channel[c], top.channel[c], covers, run.count);
 }
 
 bool keepsBaseWhenClear(int (*layer)(int top, int base, int alpha, float opacity), float opacity) {

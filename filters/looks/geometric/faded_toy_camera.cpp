@@ -24,14 +24,27 @@ protected:
 
     void paint(PixelRun& run, const Texels& wash, const Texels& shade) const {
         lookUp(run, violet_);
-        const PixelRun washed =
-            after(run, [&](Rgb pixel, int x) { return perChannel(lightened, wash[x].rgb, pixel, wash[x].alpha); });
+        const PixelRun washed = lightenedBy(run, wash);
         blendChannels(run, toned_, tonedGreen_, toned_, washed);
         shade_.lay(run, shade);
     }
 
 private:
     static int lightened(int top, int base, int alpha) { return alphaLayer256(std::max(top, base), base, alpha); }
+
+    // The run lightened by the wash, a channel at a time, so that it vectorises.
+    static PixelRun lightenedBy(PixelRun run, const Texels& wash) {
+        const auto lighten = [&](int16_t* levels, auto channelOf) {
+            for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
+                const Texel texel = wash[left + i];
+                levels[i] = int16_t(lightened(channelOf(texel.rgb), levels[i], texel.alpha));
+            }
+        };
+        lighten(run.channel[0], [](Rgb texel) { return texel.r; });
+        lighten(run.channel[1], [](Rgb texel) { return texel.g; });
+        lighten(run.channel[2], [](Rgb texel) { return texel.b; });
+        return run;
+    }
 
     ChannelTables violet_;
     PairTable toned_, tonedGreen_;

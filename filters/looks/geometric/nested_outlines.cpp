@@ -3,6 +3,19 @@
 namespace ozve::geometric {
 namespace {
 
+// A span of columns, from first to last.
+struct Columns {
+    int first = 1, last = 0;
+
+    Columns joined(Columns other) const {
+        if (other.first > other.last) return *this;
+        if (first > last) return other;
+        return {std::min(first, other.first), std::max(last, other.last)};
+    }
+
+    Columns moved(int by) const { return {first + by, last + by}; }
+};
+
 // Filled, pointing up. Its base is a hard edge, and its slanted sides fade in over two pixels.
 class Triangle {
 public:
@@ -25,6 +38,12 @@ public:
         return outside >= 0 ? 0 : toByte(-(outside / norm_) * 255 * 0.5);
     }
 
+    // Where alphaAt may be more than 0 on row y: from `first` to `last`, none where first > last.
+    Columns columnsAt(int y) const {
+        if (y > base_ || y < apexY_ || left_ == apexX_) return {};
+        return {left_, right_};
+    }
+
 private:
     int apexX_, apexY_, left_, right_, base_, middle_;
     double slope_ = 0, norm_ = 1;
@@ -42,6 +61,33 @@ public:
         case ZVE_GEOMETRIC_TRIANGLES: return inTriangles(u, v);
         case ZVE_GEOMETRIC_RINGS: return inRings(u - side_ / 2, v - side_ / 2);
         default: return inFrames(u - side_ / 2, v - side_ / 2);
+        }
+    }
+
+    // The columns of row y outside which alphaAt is 0: the outer borders' reach.
+    Columns columnsAt(int y) const {
+        const int v = y - top_;
+        switch (variant_) {
+        case ZVE_GEOMETRIC_TRIANGLES: {
+            Columns covered;
+            for (const auto& outline : triangles_)
+                covered = covered.joined(outline.outer.columnsAt(v));
+            return covered.moved(left_);
+        }
+        case ZVE_GEOMETRIC_RINGS: {
+            // Beyond the farthest ring's reach on either axis, the squared distance is beyond it too.
+            const int farthest = rings_[0].outer + 2, down = v - side_ / 2;
+            if (std::abs(down) > farthest) return {};
+            return Columns{-farthest, farthest}.moved(left_ + side_ / 2);
+        }
+        default: {
+            int outermost = 0;
+            for (const auto& frame : frames_)
+                outermost = std::max(outermost, frame.outer);
+            const int down = v - side_ / 2;
+            if (std::abs(down) >= outermost) return {};
+            return Columns{1 - outermost, outermost - 1}.moved(left_ + side_ / 2);
+        }
         }
     }
 
@@ -107,13 +153,18 @@ struct NestedOutlines {
         const Outlines outlines(ctx.filterParams.variant, ctx.srcWidth, ctx.srcHeight);
         const float opacity = opacityOf(ctx);
         forEachRun(band, [&](PixelRun& run) {
-            run.apply([&](Rgb pixel, int x, int y) {
+            // Only the outlines' reach is looked at: elsewhere every alpha is 0 and the pixels are kept.
+            const Columns reach = outlines.columnsAt(run.y);
+            const int y = run.y;
+            for (int i = std::max(reach.first - run.x, 0), end = std::min(reach.last - run.x + 1, run.count); i < end;
+                 ++i) {
+                const int x = run.x + i;
                 const int alpha = outlines.alphaAt(x, y);
-                if (alpha == 0) return pixel;
+                if (alpha == 0) continue;
                 // One pixel beyond the true reflection, so the first row and column are held to the last.
                 const Rgb opposite = readPixel(ctx, band.src, ctx.srcWidth - x, ctx.srcHeight - y);
-                return perChannel(normalLayer, negative(opposite), pixel, alpha, opacity);
-            });
+                run.set(i, perChannel(normalLayer, negative(opposite), run.at(i), alpha, opacity));
+            }
             run.apply(kBackdropGrey);
         });
         return ZVE_OK;

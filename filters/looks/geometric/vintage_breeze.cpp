@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "filters/looks/geometric/shared_steps.h"
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
@@ -12,13 +14,28 @@ struct VintageBreeze {
     static constexpr ZVEResult kNoMemory = ZVE_ERR_ALLOCATION;
     static constexpr Rgb kDustyViolet{101, 69, 106};
 
-    HueBands drain;
+    PairTable drained;                       // the picture's grey, by the greatest and the least of a pixel's channels
     std::array<PairTable, 3> screenAndDust;  // the screen with the grey, and the dust after it
     SelectiveColour inks;
     Lut highlights;
 
     ZVEResult prepare(EffectCtx&) {
+        // Drained of all its saturation, a pixel comes out grey, and the grey depends on nothing but its greatest and
+        // its least channel: one lookup of those gives the same bytes as the whole adjustment.
+        HueBands drain;
         drain.build({.master = {.saturation = -100}});
+        // A run at a time, which is quicker: each run holds one greatest channel with every least.
+        PixelRun greys(0, 0, 256);
+        int greatestInRun = -1;
+        drained.fill([&](int greatest, int least) {
+            if (greatest != greatestInRun) {
+                for (int level = 0; level < 256; ++level)
+                    greys.set(level, Rgb{greatest, level, level});
+                drain(greys);
+                greatestInRun = greatest;
+            }
+            return int(greys.channel[0][least]);
+        });
         const ChannelTables dust =
             tabulateChannels([](Rgb pixel) { return perChannel(VintageBreezeExclusionPixel, pixel, kDustyViolet); });
         const Lut* dusted[] = {&dust.r, &dust.g, &dust.b};
@@ -39,7 +56,18 @@ struct VintageBreeze {
     }
 
     void operator()(PixelRun& run) const {
-        blendChannels(run, screenAndDust[0], screenAndDust[1], screenAndDust[2], after(run, drain));
+        int16_t greys[PixelRun::kCapacity];
+        const int count = run.count;
+        for (int i = 0; i < count; ++i) {
+            const int r = run.channel[0][i], g = run.channel[1][i], b = run.channel[2][i];
+            greys[i] = int16_t(drained(std::max({r, g, b}), std::min({r, g, b})));
+        }
+        for (int c = 0; c < 3; ++c) {
+            const PairTable& screen = screenAndDust[c];
+            int16_t* levels = run.channel[c];
+            for (int i = 0; i < count; ++i)
+                levels[i] = int16_t(screen(greys[i], levels[i]));
+        }
         run.apply(inks);
         lookUp(run, highlights);
     }
