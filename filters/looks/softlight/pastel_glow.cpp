@@ -1,7 +1,7 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
-#include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/soft_light.h"
 #include "resources/embedded/softlight.h"
 
@@ -35,7 +35,7 @@ struct A05 {
         softLight.lay(run, glow.under(run), 60);
         lookUp(run, grade);
         run.apply(hues);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -40); });
+        desaturate(run, 40);
         lookUp(run, balance);
     }
 };
