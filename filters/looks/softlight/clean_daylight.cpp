@@ -3,6 +3,7 @@
 #include "filters/toolkit/stages/channel_mixer.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 
 namespace ozve::softlight {
 namespace {
@@ -43,7 +44,7 @@ struct S3vscocam {
             run.apply(kMixer);
             run.apply(hues);
             lookUp(run, contrast);
-            run.apply([](Rgb pixel) { return scaleSaturation(pixel, -40); });
+            desaturate(run, 40);
             lookUp(run, cool);
         });
     }

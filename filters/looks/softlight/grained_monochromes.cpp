@@ -74,9 +74,9 @@ struct Monochrome12 : GrainedGrey {
         run.apply(kGrey);
         layGrain(run, kInFloats, atOpacity(opacity));
         lookUp(run, tone);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -112); });
+        desaturate(run, 112);
         run.apply(ExactHueTurn{26});
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -122); });
+        desaturate(run, 122);
     }
 };
 
@@ -102,7 +102,7 @@ struct Monochrome13 : GrainedGrey {
         run.apply(kUsualGrey);
         layGrain(run, kInIntegers, atOpacity(opacity));
         lookUp(run, tone);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -296); });
+        desaturate(run, 296);
         run.apply(ExactHueTurn{11});
         lookUp(run, finish);
     }
@@ -131,7 +131,7 @@ struct Monochrome14 : GrainedGrey {
         colourGreys(run, khaki);
         layGrain(run, kInIntegers, atWeight(weight));
         lookUp(run, tone);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -61); });
+        desaturate(run, 61);
     }
 };
 
