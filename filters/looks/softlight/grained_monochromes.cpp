@@ -114,6 +114,8 @@ struct Monochrome14 : GrainedGrey {
 
     int weight;
     ChannelTables khaki, tone;
+    // Where the grain is opaque: the khaki, the grain and the tone, by the texel and the grey.
+    std::array<PairTable, 3> opaqueToned;
 
     ZVEResult prepare(EffectCtx& ctx) {
         weight = byteWeightOf(ctx);
@@ -123,14 +125,24 @@ struct Monochrome14 : GrainedGrey {
                    .then(spline({{8, 0}, {75, 66}, {166, 162}, {255, 255}}));
         ZVE_TRY(prepareGrain(ctx));
         fillOpaqueGrain(kInIntegers, atWeight(weight));
+        const Lut *khakis[] = {&khaki.r, &khaki.g, &khaki.b}, *tones[] = {&tone.r, &tone.g, &tone.b};
+        for (int c = 0; c < 3; ++c) {
+            opaqueToned[c].fill(
+                [&](int texel, int grey) { return (*tones[c])[opaqueGrain(texel, (*khakis[c])[grey])]; });
+        }
         return ZVE_OK;
     }
 
     void operator()(PixelRun& run) const {
         run.apply(kGrey);
-        colourGreys(run, khaki);
-        layGrain(run, kInIntegers, atWeight(weight));
-        lookUp(run, tone);
+        const Texels texels = grain.under(run);
+        if (alphaRange(texels, run).opaque()) {
+            blendChannels(run, opaqueToned[0], opaqueToned[1], opaqueToned[2], texels);
+        } else {
+            colourGreys(run, khaki);
+            layGrain(run, kInIntegers, atWeight(weight));
+            lookUp(run, tone);
+        }
         desaturate(run, 61);
     }
 };
