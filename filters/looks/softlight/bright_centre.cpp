@@ -1,6 +1,7 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
@@ -91,7 +92,7 @@ struct AmaroInstagram {
         run.apply(inks);
         blendChannels(run, softLight, layers[kGlow].under(run));
         blendByMask(run, faded[0], faded[1], faded[2], layers[kFadeMask].under(run));
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -143); });
+        desaturate(run, 143);
         balanceAndFinish(run);
     }
 

@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/channel_mixer.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 
 namespace ozve::softlight {
 namespace {
@@ -16,9 +19,31 @@ Lut sampledCurve(const std::array<uint8_t, 9>& levels) {
     return monotoneCurve(knots);
 }
 
+// ChannelMixer{recipe}, a channel at a time so that it vectorises. It weighs the percentages as the mixer does.
+void mixChannels(PixelRun& run, const ChannelMixer::Recipe& recipe) {
+    const auto weigh = [](int percent) { return percent * 255 / 100; };
+    const Rgb from[] = {recipe.fromRed, recipe.fromGreen, recipe.fromBlue};
+    const int constants[] = {recipe.constant.r, recipe.constant.g, recipe.constant.b};
+    int16_t mixed[3][PixelRun::kCapacity];
+    const int16_t *red = run.channel[0], *green = run.channel[1], *blue = run.channel[2];
+    for (int c = 0; c < 3; ++c) {
+        const auto of = [c](Rgb weights) { return c == 0 ? weights.r : c == 1 ? weights.g : weights.b; };
+        const int byRed = weigh(of(from[0])), byGreen = weigh(of(from[1])), byBlue = weigh(of(from[2]));
+        const int constant = weigh(constants[c]) * 255;
+        for (int i = 0, n = run.count; i < n; ++i) {
+            const int sum = (byRed * red[i] + byGreen * green[i] + byBlue * blue[i] + constant) >> 8;
+            mixed[c][i] = int16_t(sum < 0 ? 0 : sum > 255 ? 255 : sum);
+        }
+    }
+    for (int c = 0; c < 3; ++c) {
+        std::copy_n(mixed[c], run.count, run.channel[c]);
+    }
+}
+
 // Bright and clean, with open middle tones.
 struct S3vscocam {
-    static constexpr ChannelMixer kMixer{{.fromRed = {100, 1, 5}, .fromGreen = {0, 100, 0}, .fromBlue = {0, -2, 96}}};
+    static constexpr ChannelMixer::Recipe kRecipe{
+        .fromRed = {100, 1, 5}, .fromGreen = {0, 100, 0}, .fromBlue = {0, -2, 96}};
 
     ChannelTables brighten, contrast, cool;
     HueBands hues;
@@ -40,10 +65,10 @@ struct S3vscocam {
     ZVEResult process(const Band& band) const {
         return paintAtOpacity(band, [this](PixelRun& run) {
             lookUp(run, brighten);
-            run.apply(kMixer);
+            mixChannels(run, kRecipe);
             run.apply(hues);
             lookUp(run, contrast);
-            run.apply([](Rgb pixel) { return scaleSaturation(pixel, -40); });
+            desaturate(run, 40);
             lookUp(run, cool);
         });
     }

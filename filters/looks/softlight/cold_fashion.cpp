@@ -8,15 +8,19 @@ namespace {
 // Drained of warmth, with a strong steel-blue cast.
 struct New_Fashion {
     HueBands hues;
-    Lut darkerRed, lighterGreen;
-    Lut blueLift;  // by the pixel's green, not by its blue
+    // The cooling, half mixed back: red and green by themselves, blue by (green, blue), since the green lifts it.
+    Lut redCooled, greenCooled;
+    PairTable blueCooled;
     SelectiveColour inks;
 
     ZVEResult prepare(EffectCtx&) {
         hues.build({.master = {0, -30, 6}});
-        darkerRed = tabulate([](int red) { return multiply255(red, red); });
-        lighterGreen = tabulate([](int green) { return softLightInteger(150, green); });
-        blueLift = tabulate([](int green) { return 16 * std::sqrt(double(green)) - green; });
+        const Lut darkerRed = tabulate([](int red) { return multiply255(red, red); });
+        const Lut lighterGreen = tabulate([](int green) { return softLightInteger(150, green); });
+        const Lut blueLift = tabulate([](int green) { return 16 * std::sqrt(double(green)) - green; });
+        redCooled = tabulate([&](int red) { return halfMixRounded(darkerRed[red], red); });
+        greenCooled = tabulate([&](int green) { return halfMixRounded(lighterGreen[green], green); });
+        blueCooled.fill([&](int green, int blue) { return halfMixRounded(clampByte(blue + blueLift[green]), blue); });
         inks.build({.reds = {12, 22, 19, 26},
                     .whites = {12, 0, 33, -29},
                     .neutrals = {17, -13, -17, 8},
@@ -27,10 +31,16 @@ struct New_Fashion {
 
     void operator()(PixelRun& run) const {
         run.apply(hues);
-        run.apply([this](Rgb p) {
-            const Rgb cooled{darkerRed[p.r], lighterGreen[p.g], clampByte(p.b + blueLift[p.g])};
-            return perChannel(halfMixRounded, cooled, p);
-        });
+        int16_t *red = run.channel[0], *green = run.channel[1], *blue = run.channel[2];
+        for (int i = 0, n = run.count; i < n; ++i) {
+            blue[i] = int16_t(blueCooled(green[i], blue[i]));
+        }
+        for (int i = 0, n = run.count; i < n; ++i) {
+            red[i] = int16_t(redCooled[red[i]]);
+        }
+        for (int i = 0, n = run.count; i < n; ++i) {
+            green[i] = int16_t(greenCooled[green[i]]);
+        }
         run.apply(inks);
     }
 };

@@ -12,6 +12,7 @@ namespace {
 // Where the grain is opaque, all of that comes down to one table.
 struct GrainedGrey {
     PairTable softLight, opaqueGrain;
+    std::array<PairTable, 3> opaqueThen;
     Sampler grain;
 
     ZVEResult prepareGrain(EffectCtx& ctx, const Stretch& how = {}) {
@@ -24,6 +25,23 @@ struct GrainedGrey {
     template <class Mix, class Lay>
     void fillOpaqueGrain(Mix mix, Lay lay) {
         opaqueGrain.fill([&](int texel, int base) { return lay(mix(softLight(texel, base), base, 255), base); });
+    }
+
+    // And then tables on each channel, folded into the opaque grain's, one a channel. After fillOpaqueGrain.
+    void fillOpaqueGrainThen(const ChannelTables& then) {
+        const Lut* tables[] = {&then.r, &then.g, &then.b};
+        for (int c = 0; c < 3; ++c) {
+            opaqueThen[c].fill([&](int texel, int base) { return (*tables[c])[opaqueGrain(texel, base)]; });
+        }
+    }
+
+    template <class Mix, class Lay>
+    void layGrainThen(PixelRun& run, Mix mix, Lay lay, const ChannelTables& then) const {
+        const Texels texels = grain.under(run);
+        if (alphaRange(texels, run).opaque())
+            return blendChannels(run, opaqueThen[0], opaqueThen[1], opaqueThen[2], texels);
+        layGrain(run, mix, lay);
+        lookUp(run, then);
     }
 
     template <class Mix, class Lay>
@@ -67,16 +85,16 @@ struct Monochrome12 : GrainedGrey {
             }));
         ZVE_TRY(prepareGrain(ctx));
         fillOpaqueGrain(kInFloats, atOpacity(opacity));
+        fillOpaqueGrainThen(tone);
         return ZVE_OK;
     }
 
     void operator()(PixelRun& run) const {
         run.apply(kGrey);
-        layGrain(run, kInFloats, atOpacity(opacity));
-        lookUp(run, tone);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -112); });
+        layGrainThen(run, kInFloats, atOpacity(opacity), tone);
+        desaturate(run, 112);
         run.apply(ExactHueTurn{26});
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -122); });
+        desaturate(run, 122);
     }
 };
 
@@ -95,14 +113,14 @@ struct Monochrome13 : GrainedGrey {
                      .then(BuildToneBalanceTable({-4, 0, 1}, {0, 0, -1}, {}, Balance::Relative));
         ZVE_TRY(prepareGrain(ctx, {.reversed = {.columns = true}}));
         fillOpaqueGrain(kInIntegers, atOpacity(opacity));
+        fillOpaqueGrainThen(tone);
         return ZVE_OK;
     }
 
     void operator()(PixelRun& run) const {
         run.apply(kUsualGrey);
-        layGrain(run, kInIntegers, atOpacity(opacity));
-        lookUp(run, tone);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -296); });
+        layGrainThen(run, kInIntegers, atOpacity(opacity), tone);
+        desaturate(run, 296);
         run.apply(ExactHueTurn{11});
         lookUp(run, finish);
     }
@@ -114,6 +132,8 @@ struct Monochrome14 : GrainedGrey {
 
     int weight;
     ChannelTables khaki, tone;
+    // Where the grain is opaque: the khaki, the grain and the tone, by the texel and the grey.
+    std::array<PairTable, 3> opaqueToned;
 
     ZVEResult prepare(EffectCtx& ctx) {
         weight = byteWeightOf(ctx);
@@ -123,15 +143,25 @@ struct Monochrome14 : GrainedGrey {
                    .then(spline({{8, 0}, {75, 66}, {166, 162}, {255, 255}}));
         ZVE_TRY(prepareGrain(ctx));
         fillOpaqueGrain(kInIntegers, atWeight(weight));
+        const Lut *khakis[] = {&khaki.r, &khaki.g, &khaki.b}, *tones[] = {&tone.r, &tone.g, &tone.b};
+        for (int c = 0; c < 3; ++c) {
+            opaqueToned[c].fill(
+                [&](int texel, int grey) { return (*tones[c])[opaqueGrain(texel, (*khakis[c])[grey])]; });
+        }
         return ZVE_OK;
     }
 
     void operator()(PixelRun& run) const {
         run.apply(kGrey);
-        colourGreys(run, khaki);
-        layGrain(run, kInIntegers, atWeight(weight));
-        lookUp(run, tone);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -61); });
+        const Texels texels = grain.under(run);
+        if (alphaRange(texels, run).opaque()) {
+            blendChannels(run, opaqueToned[0], opaqueToned[1], opaqueToned[2], texels);
+        } else {
+            colourGreys(run, khaki);
+            layGrain(run, kInIntegers, atWeight(weight));
+            lookUp(run, tone);
+        }
+        desaturate(run, 61);
     }
 };
 

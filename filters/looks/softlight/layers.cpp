@@ -31,4 +31,31 @@ void mixAtOpacity(PixelRun& run, const PixelRun& top, float opacity) {
     run.apply([&](Rgb pixel, int x) { return perChannel(mix, top[x], pixel); });
 }
 
+bool TintLayer::oneColour(const Texture& texture, Rgb& colour) {
+    if (texture.width < 1 || texture.height < 1) return false;
+    colour = texture.at(0, 0).rgb;
+    for (int y = 0; y < texture.height; ++y) {
+        for (int x = 0; x < texture.width; ++x) {
+            if (!(texture.at(x, y).rgb == colour)) return false;
+        }
+    }
+    return true;
+}
+
+void TintLayer::lay(PixelRun& run, const Texels& texels) const {
+    if (!tinted_) return general_.lay(run, texels);
+    const AlphaRange range = alphaRange(texels, run);
+    if (range.clear() && clearKeepsBase_) return;
+    int alphas[PixelRun::kCapacity];
+    const int count = run.count;
+    for (int i = 0; i < count; ++i)
+        alphas[i] = texels[run.x + i].alpha;
+    for (int c = 0; c < 3; ++c) {
+        const PairTable& table = byAlpha_[c];
+        int16_t* levels = run.channel[c];
+        for (int i = 0; i < count; ++i)
+            levels[i] = int16_t(table(alphas[i], levels[i]));
+    }
+}
+
 }  // namespace ozve::softlight

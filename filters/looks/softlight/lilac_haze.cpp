@@ -10,15 +10,17 @@ namespace {
 struct Quorlin {
     static constexpr ChannelTables kHaze = BuildCurveLUT({{0, 0x34064F}, {255, 0x958488}});
 
-    ChannelTables grade;
+    LumaTables hazeAndGrade;  // the haze screened on, and then the grade
     PairTable softLight;
     SelectiveColour inks;
 
     ZVEResult prepare(EffectCtx&) {
-        grade = ChannelTables{spline({{0, 0}, {221, 201}, {255, 255}}), spline({{0, 0}, {40, 33}, {255, 255}}),
-                              spline({{0, 0}, {210, 185}, {255, 255}})}
-                    .then(spline({{0, 0}, {165, 196}, {255, 255}}))
-                    .then(tabulate([](int level) { return softLightLayer(242, level, 255, 0.55f); }));
+        const ChannelTables grade =
+            ChannelTables{spline({{0, 0}, {221, 201}, {255, 255}}), spline({{0, 0}, {40, 33}, {255, 255}}),
+                          spline({{0, 0}, {210, 185}, {255, 255}})}
+                .then(spline({{0, 0}, {165, 196}, {255, 255}}))
+                .then(tabulate([](int level) { return softLightLayer(242, level, 255, 0.55f); }));
+        fillByLuma(hazeAndGrade, kHaze, grade, screen256);
         softLight.fill(softLightFloat);
         inks.build({.reds = {-100, 0, 100}, .yellows = {-10, 0, -100}, .neutrals = {-3, 0, 17}},
                    SelectiveColour::Form::Direct);
@@ -27,9 +29,7 @@ struct Quorlin {
 
     void operator()(PixelRun& run) const {
         const PixelRun source = run;
-        const PixelRun haze = mappedByLuma(run, kHaze);
-        run.apply([&](Rgb pixel, int x) { return perChannel(screen256, haze[x], pixel); });
-        lookUp(run, grade);
+        layByLuma(run, hazeAndGrade);
         blendChannels(run, softLight, source);
         run.apply(inks);
     }

@@ -2,6 +2,7 @@
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/texel_layers.h"
 #include "resources/embedded/softlight.h"
 
@@ -70,7 +71,7 @@ struct RiseInstagram {
         run.apply(hues);
         shadeCorners(run);
         lookUp(run, balance);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -92); });
+        desaturate(run, 92);
     }
 };
 

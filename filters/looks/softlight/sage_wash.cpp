@@ -1,6 +1,7 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 
 namespace ozve::softlight {
 namespace {
@@ -21,7 +22,7 @@ struct ColorOverlay {
 
     void operator()(PixelRun& run) const {
         lookUp(run, kContrast);
-        run.apply([](Rgb pixel) { return scaleSaturation(pixel, -307); });
+        desaturate(run, 307);
         lookUp(run, wash);
     }
 };

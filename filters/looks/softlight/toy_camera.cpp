@@ -9,14 +9,15 @@ namespace {
 struct LomoGraphy57 {
     enum { kVignette, kCast, kGlow };
 
-    TexelLayer shade, cast, glow;
+    TexelLayer shade, cast;
+    TintLayer glow;  // one colour, under a soft-edged alpha
     std::array<Sampler, 3> layers;
 
     ZVEResult prepare(EffectCtx& ctx) {
         shade.build(overlay255, 0.5f);
         cast.build(softLightFloat, 0.6f);
-        glow.build(softLightFloat, 0.5f);
         ZVE_TRY(ctx.resources.decode({embedded::Lomo57Mask1, embedded::Lomo57Mask3, embedded::Lomo57Mask4}));
+        glow.build(softLightFloat, 0.5f, ctx.resources[kGlow]);
         for (const int slot : {kVignette, kCast, kGlow}) {
             ZVE_TRY(place(layers[slot], ctx, slot, {.rule = &AxisStretch::inWholeSteps}));
         }

@@ -1,5 +1,7 @@
 #include "filters/toolkit/stages/hue_bands.h"
 
+#include <algorithm>
+
 #include "filters/toolkit/stages/lanes.h"
 #include "filters/toolkit/stages/reciprocals.h"
 
@@ -154,6 +156,8 @@ void HueBands::build(const HueBandSettings& settings) {
     darkens_ = darkenings_ != ByHue{};
     saturates_ = saturations_ != ByHue{};
     raisesSaturation_ = std::ranges::max(saturations_) > 0;
+    const auto same = [](const ByHue& byHue) { return std::ranges::count(byHue, byHue[0]) == int(byHue.size()); };
+    sameForEveryHue_ = same(turns_) && same(saturations_) && same(darkenings_);
 }
 
 Rgb HueBands::operator()(Rgb pixel) const { return asRunOfOne(pixel, *this); }
@@ -170,20 +174,27 @@ void HueBands::operator()(PixelRun& run) const {
             pixels.set(i, {lit(p.r), lit(p.g), lit(p.b)});
         });
     }
+    // Where every hue gets the same, the hues need not be found.
     LaneRow hues, amounts;
-    findScales(pixels, hues);
-    pixels.forEach([&](int i) { hues.set(i, hueOf(pixels.at(i), hues.at(i))); });
+    if (!sameForEveryHue_) {
+        findScales(pixels, hues);
+        pixels.forEach([&](int i) { hues.set(i, hueOf(pixels.at(i), hues.at(i))); });
+    }
+    const auto amountsOf = [&](const ByHue& byHue) {
+        if (sameForEveryHue_) return pixels.forEach([&](int i) { amounts.set(i, splat(byHue[0])); });
+        amounts.lookUp(pixels.count(), byHue, hues.values);
+    };
 
     if (darkens_) {
-        amounts.lookUp(pixels.count(), darkenings_, hues.values);
+        amountsOf(darkenings_);
         darken(pixels, amounts);
     }
     if (saturates_) {
-        amounts.lookUp(pixels.count(), saturations_, hues.values);
+        amountsOf(saturations_);
         if (raisesSaturation_) limitGains(pixels, amounts);
         saturate(pixels, amounts);
     }
-    amounts.lookUp(pixels.count(), turns_, hues.values);
+    amountsOf(turns_);
     turnHues(pixels, amounts);
 }
 

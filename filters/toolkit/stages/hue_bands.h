@@ -58,6 +58,7 @@ private:
     ByHue saturations_;  // -255 to 255
     ByHue darkenings_;   // -1024 pulls every channel up to the largest, 1024 down to the smallest
     bool hasMasterLightness_, darkens_, saturates_, raisesSaturation_;
+    bool sameForEveryHue_;
 };
 
 }  // namespace ozve
