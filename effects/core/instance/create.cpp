@@ -55,14 +55,16 @@ ZVEResult makeStep(const Images& images, const ZVEEffectList& list, const ZVEEff
     return SetupEffect(ctx, entry);
 }
 
-// Two tables fold into one only where both effects apply them alike. On YUV some look colours up in RGB and others
-// the samples themselves, and one table cannot do both.
+// Two tables fold into one only where both effects apply them alike. On RGB and grey every table effect looks the
+// samples up; on YUV some look colours up by way of RGB and others the samples themselves, and one table cannot do
+// both.
 bool foldsInto(const EffectCtx& earlier, const EffectCtx& later) {
     const auto filterOf = [](const EffectCtx& ctx) {
         ZVEFilter* routed = ctx.routedFilter();
         return routed ? routed : ctx.effect->generic;
     };
-    return ZVEIsSupEffMerge(earlier.effectId(), later.effectId()) && filterOf(earlier) == filterOf(later);
+    return ZVEIsSupEffMerge(earlier.effectId(), later.effectId()) &&
+           (earlier.is(kAnyRgb | kGrey) || filterOf(earlier) == filterOf(later));
 }
 
 // The folded step goes by the later effect's name.
