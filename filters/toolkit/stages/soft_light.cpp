@@ -29,28 +29,32 @@ PixelRun SoftLightLayer::lit(const PixelRun& run, const Texels& layer, LaneRow& 
     return result;
 }
 
-void SoftLightLayer::lay(PixelRun& run, const Texels& layer) const {
-    LaneRow alphas;
-    PixelRun top = lit(run, layer, alphas);
+namespace {
+
+// Mixes the lit layer into the run, by mix(lit, base, alpha) on each channel, eight pixels at a time.
+template <class Mix>
+void mixLit(PixelRun& run, PixelRun& top, const LaneRow& alphas, Mix mix) {
     const LaneRun pixels(run), tops(top);
     pixels.forEach([&](int i) {
         const LanePixels p = pixels.at(i), t = tops.at(i);
         const Lanes alpha = alphas.at(i);
-        pixels.set(i, {alphaLayer255(t.r, p.r, alpha), alphaLayer255(t.g, p.g, alpha), alphaLayer255(t.b, p.b, alpha)});
+        pixels.set(i, {mix(t.r, p.r, alpha), mix(t.g, p.g, alpha), mix(t.b, p.b, alpha)});
     });
+}
+
+}  // namespace
+
+void SoftLightLayer::lay(PixelRun& run, const Texels& layer) const {
+    LaneRow alphas;
+    PixelRun top = lit(run, layer, alphas);
+    mixLit(run, top, alphas, [](Lanes lit, Lanes base, Lanes alpha) { return alphaLayer255(lit, base, alpha); });
 }
 
 void SoftLightLayer::lay(PixelRun& run, const Texels& layer, int percent) const {
     LaneRow alphas;
     PixelRun top = lit(run, layer, alphas);
-    const LaneRun pixels(run), tops(top);
-    pixels.forEach([&](int i) {
-        const LanePixels p = pixels.at(i), t = tops.at(i);
-        const Lanes alpha = alphas.at(i);
-        const auto layered = [&](Lanes lit, Lanes base) {
-            return percentMixRounded(alphaLayer255(lit, base, alpha), base, percent);
-        };
-        pixels.set(i, {layered(t.r, p.r), layered(t.g, p.g), layered(t.b, p.b)});
+    mixLit(run, top, alphas, [percent](Lanes lit, Lanes base, Lanes alpha) {
+        return percentMixRounded(alphaLayer255(lit, base, alpha), base, percent);
     });
 }
 
