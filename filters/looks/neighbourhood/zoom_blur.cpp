@@ -195,7 +195,10 @@ private:
         // towards it.
         constexpr int kRowSign = kUpper ? 1 : -1, kColumnSign = kUpper || !kRight ? 1 : -1;
         constexpr int kColumnFlip = kUpper && kRight ? -1 : 1;
-        const auto [x, y, way, rowReach, columnReach, first, samples] = streak;
+        // Named one by one: clang 14 does not let a lambda capture a structured binding.
+        const int x = streak.x, y = streak.y, first = streak.first, samples = streak.samples;
+        const int rowReach = streak.rowReach, columnReach = streak.columnReach;
+        const Direction way = streak.way;
         const auto down = [&](int i) {
             return (kRowSign * way.rowWeight * std::min(first + i * step_, rowReach)) >> 8;
         };

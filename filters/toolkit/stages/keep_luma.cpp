@@ -108,7 +108,8 @@ int evenTenthsOf(double weight) {
 // of two (or 0), and nowhere else does any pair of such weights differ, as checked for every pixel. 6554 / 65536 gives
 // a tenth exactly up to the largest sum, 2560.
 void mixInTenths(const BlackAndWhiteMixer& mixer, PixelRun& run, const std::array<int, 6>& tenths) {
-    const auto [reds, yellows, greens, cyans, blues, magentas] = tenths;
+    const int reds = tenths[0], yellows = tenths[1], greens = tenths[2], cyans = tenths[3], blues = tenths[4],
+              magentas = tenths[5];
     const LaneRun pixels(run);
     LaneRow greys, doubts;
     pixels.forEach([&](int i) {
