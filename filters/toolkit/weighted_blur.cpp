@@ -115,12 +115,13 @@ ZVEResult BlurredRows::start(const MRect& rect, const MRect& bounds) {
                std::min(rect.right + reach, bounds.right), std::min(rect.bottom + reach, bounds.bottom)};
     nextRow_ = source_.top;
 
-    const int rows = heightOf(source_);
-    ZVE_TRY(padded_.allocate(widthOf(rect) + 2 * reach, channels_));
+    // Nothing is held that the image's rows would not hold: a short image keeps no more rows than it has.
+    const bool keepsEveryRow = keep_ == kSharpToo && source_.top == rect.top && source_.bottom == rect.bottom;
+    if (!keepsEveryRow) ZVE_TRY(line_.allocate(widthOf(source_), channels_));
     if (keep_ == kSharpToo) {
-        ZVE_TRY(sharp_.allocate(source_.left, widthOf(source_), std::min(reach + 1, rows), channels_));
+        ZVE_TRY(sharp_.allocate(source_.left, widthOf(source_), std::min(reach + 1, heightOf(rect)), channels_));
     }
-    return blurredAcross_.allocate(rect.left, widthOf(rect), std::min(2 * reach + 1, rows), channels_);
+    return blurredAcross_.allocate(rect.left, widthOf(rect), std::min(2 * reach + 1, heightOf(source_)), channels_);
 }
 
 PixelRun BlurredRows::blurredUnder(const PixelRun& run) {
@@ -162,30 +163,31 @@ void BlurredRows::readRow(int y) {
     forEachRunOf({source_.left, y, source_.right, y + 1}, [&](PixelRun& run) {
         read_(run);
         for (int channel = 0; channel < channels_; ++channel) {
-            std::copy_n(run.channel[channel], run.count, paddedAt(run.x, channel));
+            std::copy_n(run.channel[channel], run.count, rowFor(y, channel) + run.x - source_.left);
         }
     });
     for (int channel = 0; channel < channels_; ++channel) {
-        if (keep_ == kSharpToo) {
-            std::memcpy(sharp_.at(source_.left, y, channel), paddedAt(source_.left, channel), widthOf(source_));
-        }
-        blurAlongRow(y, channel);
+        blurAlongRow(y, channel, rowFor(y, channel));
     }
 }
 
-void BlurredRows::blurAlongRow(int y, int channel) {
-    const int reach = kernel_.reach(), width = widthOf(rect_);
-    uint8_t* padded = paddedAt(rect_.left - reach, channel);
-    uint8_t* first = paddedAt(source_.left, channel);
-    uint8_t* end = first + widthOf(source_);
-    std::fill(padded, first, *first);
-    std::fill(end, padded + width + 2 * reach, end[-1]);
-
+// Where the kernel reaches beyond the image, the taps are read from a copy with the edge repeated.
+void BlurredRows::blurAlongRow(int y, int channel, const uint8_t* row) {
+    const int reach = kernel_.reach();
+    uint8_t padded[2 * BlurKernel::kMaxReach + PixelRun::kCapacity];
     BlurKernel::Taps shifted;
-    for (int done = 0; done < width; done += PixelRun::kCapacity) {
-        std::iota(shifted.begin(), shifted.begin() + 2 * reach + 1, padded + done);
-        kernel_.weigh(shifted, std::min(width - done, PixelRun::kCapacity),
-                      blurredAcross_.at(rect_.left + done, y, channel));
+    for (int x = rect_.left; x < rect_.right; x += PixelRun::kCapacity) {
+        const int count = std::min(rect_.right - x, PixelRun::kCapacity);
+        const int first = x - reach, end = x + count + reach;
+        const uint8_t* taps = row + first - source_.left;
+        if (first < source_.left || end > source_.right) {
+            for (int column = first; column < end; ++column) {
+                padded[column - first] = row[clampTo(column, source_.left, source_.right - 1) - source_.left];
+            }
+            taps = padded;
+        }
+        std::iota(shifted.begin(), shifted.begin() + 2 * reach + 1, taps);
+        kernel_.weigh(shifted, count, blurredAcross_.at(x, y, channel));
     }
 }
 

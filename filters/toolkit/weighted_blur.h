@@ -88,12 +88,12 @@ private:
 
     void readRowsAround(int y);
     void readRow(int y);
-    void blurAlongRow(int y, int channel);
+    void blurAlongRow(int y, int channel, const uint8_t* row);
 
-    // The row being read, a channel to a line, with its edges repeated as far as the kernel reaches beyond them.
-    uint8_t* paddedAt(int x, int channel) {
-        const int reach = kernel_.reach(), width = widthOf(rect_) + 2 * reach;
-        return &padded_[channel * width + x - (rect_.left - reach)];
+    // Where row y is read to, from the source's first column: the rectangle's rows are kept for sharpUnder().
+    uint8_t* rowFor(int y, int channel) {
+        const bool isKept = keep_ == kSharpToo && rect_.top <= y && y < rect_.bottom;
+        return isKept ? sharp_.at(source_.left, y, channel) : &line_[channel * widthOf(source_)];
     }
 
     const BlurKernel& kernel_;
@@ -102,7 +102,7 @@ private:
     Keep keep_;
     MRect rect_{}, source_{};
     int nextRow_ = 0;
-    Buffer<uint8_t> padded_;
+    Buffer<uint8_t> line_;  // a row that is not kept
     Ring sharp_, blurredAcross_;
 };
 
