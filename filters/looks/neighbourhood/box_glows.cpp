@@ -1,20 +1,23 @@
+#include <numeric>
+
 #include "filters/looks/neighbourhood/shared_steps.h"
 
 namespace ozve::neighbourhood {
 namespace {
 
 // The mean of the square around each pixel, as far as the square lies inside the call's rectangle. It keeps the rows
-// that it has read, so a glow works in place.
+// that it has read until they leave the square, so a glow works in place.
 template <int kRadius>
 class BoxMeans {
 public:
-    explicit BoxMeans(const Band& band) : band_(band), width_(band.width()) {}
+    explicit BoxMeans(const Band& band)
+        : band_(band), width_(band.width()), keptRows_(std::clamp(band.height() - kRadius - 1, 0, kSide)) {}
 
     // Hands `combine` each run of the source and its means, and writes the run.
     ZVEResult paint(Combine combine) {
         const MRect rect = band_.rect;
-        ZVE_TRY(rows_.allocate(width_, 3 * std::min(kSide, band_.height())));
-        ZVE_TRY(columns_.allocateZeroed(width_ + 2 * kRadius, 3));
+        if (keptRows_ > 0) ZVE_TRY(rows_.allocate(width_, 3 * keptRows_));
+        ZVE_TRY(columns_.allocateZeroed(width_, 3));
         for (int y = rect.top - kRadius; y < rect.bottom; ++y) {
             if (y - kRadius > rect.top) removeRow(y - kRadius - 1);
             if (y + kRadius < rect.bottom) addRow(y + kRadius);
@@ -30,8 +33,10 @@ public:
 private:
     static constexpr int kSide = 2 * kRadius + 1;
 
-    uint8_t* row(int y, int channel) { return &rows_[((y - band_.rect.top) % kSide * 3 + channel) * width_]; }
-    uint16_t* columns(int channel) { return &columns_[channel * (width_ + 2 * kRadius) + kRadius]; }
+    // Only the rows that will leave the square before the rectangle ends are kept.
+    bool isKept(int y) const { return y < band_.rect.bottom - kRadius - 1; }
+    uint8_t* row(int y, int channel) { return &rows_[((y - band_.rect.top) % keptRows_ * 3 + channel) * width_]; }
+    uint16_t* columns(int channel) { return &columns_[channel * width_]; }
 
     static int spanInside(int position, int first, int end) {
         return std::min(position + kRadius + 1, end) - std::max(position - kRadius, first);
@@ -42,7 +47,7 @@ private:
             readRun(band_.ctx, band_.src, run);
             for (int channel = 0, offset = run.x - band_.rect.left; channel < 3; ++channel) {
                 uint16_t* sums = columns(channel) + offset;
-                std::copy_n(run.channel[channel], run.count, row(y, channel) + offset);
+                if (isKept(y)) std::copy_n(run.channel[channel], run.count, row(y, channel) + offset);
                 std::transform(sums, sums + run.count, run.channel[channel], sums, std::plus{});
             }
         });
@@ -57,11 +62,25 @@ private:
 
     PixelRun meansUnder(const PixelRun& run) {
         const MRect rect = band_.rect;
-        const int rows = spanInside(run.y, rect.top, rect.bottom);
+        const int rows = spanInside(run.y, rect.top, rect.bottom), offset = run.x - rect.left;
+        // Within the square's reach of the rectangle's edges, the columns beyond them count as 0.
+        const int firstInside = std::clamp(kRadius - offset, 0, run.count);
+        const int endInside = std::clamp(width_ - kRadius - offset, firstInside, run.count);
         PixelRun means(run.x, run.y, run.count);
         for (int channel = 0; channel < 3; ++channel) {
-            const uint16_t* sums = columns(channel) + run.x - rect.left;
-            for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
+            const uint16_t* sums = columns(channel) + offset;
+            const auto meanAt = [&](int i, int total) {
+                const int pixels = rows * spanInside(run.x + i, rect.left, rect.right);
+                means.channel[channel][i] = int16_t(toByte(float(total) / float(pixels)));
+            };
+            const auto nearEdge = [&](int i) {
+                const int first = std::max(offset + i - kRadius, 0), end = std::min(offset + i + kRadius + 1, width_);
+                meanAt(i, std::accumulate(sums - offset + first, sums - offset + end, 0));
+            };
+            for (int i = 0; i < firstInside; ++i) {
+                nearEdge(i);
+            }
+            for (int i = firstInside; i < endInside; ++i) {
                 // Each half fits 16 bits, and the quotient is exact in single precision.
                 uint16_t before = 0, behind = sums[i];
 #pragma GCC unroll 8
@@ -69,17 +88,19 @@ private:
                     before += sums[i - step];
                     behind += sums[i + step];
                 }
-                const int pixels = rows * spanInside(left + i, rect.left, rect.right);
-                means.channel[channel][i] = int16_t(toByte(float(before + behind) / float(pixels)));
+                meanAt(i, before + behind);
+            }
+            for (int i = endInside; i < run.count; ++i) {
+                nearEdge(i);
             }
         }
         return means;
     }
 
     const Band& band_;
-    int width_;
+    int width_, keptRows_;
     Buffer<uint8_t> rows_;      // those inside the square, in a ring
-    Buffer<uint16_t> columns_;  // their sums, between zeros
+    Buffer<uint16_t> columns_;  // their sums
 };
 
 // A soft focus.

@@ -8,11 +8,11 @@ static_assert(sizeof(DefinitionParams) == 12);
 
 // Relights each pixel by how it stands against its surroundings; or, for a negative strength, dims what outshines them.
 struct Definition {
-    BoxSums boxes;
     Lut stretch;
     std::array<int, 256> gains;  // by the surroundings' luma, in 1024ths
     int reciprocal;              // of the box's side, in 1024ths
     int weight;                  // of the result, in 256ths
+    int radius;
     bool softens;
 
     ZVEResult prepare(EffectCtx& ctx) {
@@ -25,9 +25,9 @@ struct Definition {
         stretch = tabulate([&](int level) { return slope * level + 0.5; });
         gains = tableOf<int>([&](int luma) { return 255 * 1024 / std::max(stretch[luma], 1); });
 
-        ZVE_TRY(boxes.prepare(ctx, clampTo(params.radius, 0, 100), softens ? 3 : 1));
-        reciprocal = toInt(1024.0f / float(boxes.side()) + 0.5);
-        ctx.window = Window::radius(boxes.side());
+        radius = clampTo(params.radius, 0, 100);
+        reciprocal = toInt(1024.0f / float(2 * radius + 1) + 0.5);
+        ctx.window = Window::radius(2 * radius + 1);
         return ZVE_OK;
     }
 
@@ -35,14 +35,14 @@ struct Definition {
         return std::min(reciprocal * (sum * reciprocal >> 10) >> 10, 255);
     }
 
-    PixelRun softened(const PixelRun& run) {
+    PixelRun softened(BoxSums& boxes, const PixelRun& run) const {
         const RunSums sums = boxes.under(run);
         return after(run, [&, scale = reciprocal](Rgb pixel, int x) {
             return perChannel([&](int level, int sum) { return std::min(level, meanOf(sum, scale)); }, pixel, sums[x]);
         });
     }
 
-    PixelRun relit(const Band& band, const PixelRun& run) {
+    PixelRun relit(BoxSums& boxes, const Band& band, const PixelRun& run) const {
         const RunSums sums = boxes.under(run, [&](PixelRun& lumas) {
             readRun(band.ctx, band.src, lumas);
             lumas.apply([](Rgb pixel) { return grey(luma150(pixel)); });
@@ -57,10 +57,13 @@ struct Definition {
         return after(after(run, relight), stretch);
     }
 
-    ZVEResult process(const Band& band) {
+    // The sums are the call's own, as wide as the image.
+    ZVEResult process(const Band& band) const {
+        BoxSums boxes;
+        ZVE_TRY(boxes.prepare(band.ctx, radius, softens ? 3 : 1));
         boxes.start(band);
         forEachRun(band, [&](PixelRun& run) {
-            const PixelRun result = softens ? softened(run) : relit(band, run);
+            const PixelRun result = softens ? softened(boxes, run) : relit(boxes, band, run);
             run.apply(
                 [&, share = weight](Rgb pixel, int x) { return (result[x] * share + pixel * (256 - share)) >> 8; });
         });
