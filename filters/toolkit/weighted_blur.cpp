@@ -181,9 +181,10 @@ void BlurredRows::blurAlongRow(int y, int channel, const uint8_t* row) {
         const int first = x - reach, end = x + count + reach;
         const uint8_t* taps = row + first - source_.left;
         if (first < source_.left || end > source_.right) {
-            for (int column = first; column < end; ++column) {
-                padded[column - first] = row[clampTo(column, source_.left, source_.right - 1) - source_.left];
-            }
+            const int from = std::max(first, source_.left), to = std::min(end, source_.right);
+            std::fill(padded, padded + (from - first), row[0]);
+            std::copy(row + from - source_.left, row + to - source_.left, padded + (from - first));
+            std::fill(padded + (to - first), padded + (end - first), row[widthOf(source_) - 1]);
             taps = padded;
         }
         std::iota(shifted.begin(), shifted.begin() + 2 * reach + 1, taps);
