@@ -1,21 +1,25 @@
 // How much memory the filters of the family work in, against the rows that they are given.
 //
 // A filter is handed a band: the rows of its rectangle and the margin rows that its window asks for above and below,
-// as far as the image goes; an effect that reads the whole source is handed the whole image. Its scratch is all that
-// its set-up and its call take from the heap, at the most at any one time, beyond what it takes for a picture of one
-// pixel: that much is its own struct and its tables of fixed size, which do not grow with the picture. Tables that
-// follow the picture's size count, as does anything that set-up keeps for the calls to write into. The scratch may be
-// at most twice the band's bytes (its rows times the image's row bytes). Feather keeps a plane of floats as large as
-// the image; that plane is allowed on top.
+// as far as the image goes; an effect that reads the whole source is handed the whole image. Its scratch is what a
+// call takes from the heap, at the most at any one time, and it may be at most twice the band's bytes (its rows times
+// the image's row bytes). Feather keeps a plane of floats as large as the image, which is allowed on top.
+//
+// Set-up keeps tables, which the calls only read. Those that follow the picture's size, as vignettes and gradients
+// do, may take a word for each row and each column beyond what set-up takes for a picture of one pixel (the effect's
+// own struct and its tables of fixed size). Anything larger, such as sums that every call rewrites, is the calls'.
 //
 // The filters are called as the pipeline calls them, but on a context of the test's own, so that the heap holds
 // nothing of an effect instance but the effect itself.
 #include <ozve/effects/neighbourhood.h>
 
+#include <optional>
+#include <stdexcept>
+
 #include "effects/core/vocabulary/layout.h"
 #include "effects/setup/catalogue/catalogue.h"
-#include "tests/effects/each_preset.h"
 #include "tests/support/allocations.h"
+#include "tests/support/effect_fixtures.h"
 
 namespace ozve::test {
 namespace {
@@ -144,10 +148,10 @@ TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
             EXPECT_LE(tables, 4u * (width + height)) << each.name << " on " << width << " x " << height;
 
             // Feather smooths sixteen lines of floats side by side, and keeps them in strips of sixteen.
-            const size_t plane = each.id != ZVE_EFFECT_Feather
-                                     ? 0
-                                     : sizeof(float) * 16 * (divideRoundingUp(width, 16) * height + width +
-                                                             std::max(width, height));
+            const size_t plane =
+                each.id != ZVE_EFFECT_Feather
+                    ? 0
+                    : sizeof(float) * 16 * (divideRoundingUp(width, 16) * height + width + std::max(width, height));
             const int middle = height / 2;
             const MRect bands[] = {source.bounds(),
                                    {0, middle, width, middle + 1},
@@ -163,8 +167,8 @@ TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
                 // both.
                 if (each.id == ZVE_EFFECT_GirlSoftLight && call.bandRows <= 9) continue;
                 EXPECT_LE(call.callBytes, 2u * call.bandRows * source.bitmap().pitch[0] + plane)
-                    << each.name << " on " << width << " x " << height << ", rows " << band.top << " to "
-                    << band.bottom << " of a band of " << call.bandRows;
+                    << each.name << " on " << width << " x " << height << ", rows " << band.top << " to " << band.bottom
+                    << " of a band of " << call.bandRows;
             }
         }
     }
