@@ -160,14 +160,18 @@ void BlurredRows::readRowsAround(int y) {
 }
 
 void BlurredRows::readRow(int y) {
+    uint8_t* rows[3];
+    for (int channel = 0; channel < channels_; ++channel) {
+        rows[channel] = rowFor(y, channel);
+    }
     forEachRunOf({source_.left, y, source_.right, y + 1}, [&](PixelRun& run) {
         read_(run);
         for (int channel = 0; channel < channels_; ++channel) {
-            std::copy_n(run.channel[channel], run.count, rowFor(y, channel) + run.x - source_.left);
+            std::copy_n(run.channel[channel], run.count, rows[channel] + run.x - source_.left);
         }
     });
     for (int channel = 0; channel < channels_; ++channel) {
-        blurAlongRow(y, channel, rowFor(y, channel));
+        blurAlongRow(y, channel, rows[channel]);
     }
 }
 
