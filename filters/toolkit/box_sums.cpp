@@ -38,7 +38,7 @@ ZVEResult BoxSums::prepare(const EffectCtx& ctx, int radius, int channels) {
     height_ = ctx.srcHeight;
     radius_ = radius;
     channels_ = channels;
-    return columns_.allocateZeroed(stride(), channels);
+    return columns_.allocateZeroed(width_, channels);
 }
 
 void BoxSums::start(const Band& band) {
@@ -88,14 +88,6 @@ void BoxSums::exchangeRows(int entering, int leaving, RunFunction read) {
     });
 }
 
-void BoxSums::repeatEdgeColumns() {
-    for (int c = 0; c < channels_; ++c) {
-        int* sums = columns(c);
-        std::fill(sums - reach() - 1, sums, sums[0]);
-        std::fill(sums + width_, sums + width_ + reach(), sums[width_ - 1]);
-    }
-}
-
 void BoxSums::moveToRow(int y, RunFunction read) {
     if (row_ == kNowhere || std::abs(y - row_) > side()) {
         sumColumns(y, read);
@@ -107,7 +99,6 @@ void BoxSums::moveToRow(int y, RunFunction read) {
     for (; row_ > y; --row_) {
         exchangeRows(row_ - radius_ - 1, row_ + radius_, read);
     }
-    repeatEdgeColumns();
     nextColumn_ = kNowhere;
 }
 
@@ -119,17 +110,41 @@ Sum BoxSums::sumAround(int channel, int x) {
     return std::accumulate(sums + (x - radius_ + columnsBefore), sums + (x + radius_ + 1 - columnsAfter), outside);
 }
 
+// Beyond the image its edge columns repeat: the column that enters the window stops at the last, and the one that
+// leaves it starts at the first. Those steps slide on copies of the edge.
+template <class Sum>
+void BoxSums::slideAlong(int channel, int x, int count, Sum before, Sum* sums) {
+    const int* columns = this->columns(channel);
+    const int reach = this->reach();
+    const int enteringInside = std::clamp(width_ - reach - x, 0, count);
+    const int leavingBefore = std::clamp(reach + 1 - x, 0, count);
+    int firstColumn[PixelRun::kCapacity], lastColumn[PixelRun::kCapacity];
+    const int ends[] = {std::min(enteringInside, leavingBefore), std::max(enteringInside, leavingBefore), count};
+    for (int start = 0; const int end : ends) {
+        if (end <= start) continue;
+        const int steps = end - start;
+        const int* entering = columns + x + start + reach;
+        if (start >= enteringInside) entering = std::fill_n(lastColumn, steps, columns[width_ - 1]) - steps;
+        const int* leaving = columns + x + start - reach - 1;
+        if (start < leavingBefore) leaving = std::fill_n(firstColumn, steps, columns[0]) - steps;
+        slide(before, entering, leaving, steps, sums + start);
+        before = sums[end - 1];
+        start = end;
+    }
+}
+
 template <class Sum>
 RunSumsOf<Sum> BoxSums::sumsUnder(const PixelRun& run, RunFunction read) {
     if (run.y != row_) moveToRow(run.y, read);
     RunSumsOf<Sum> result;
     result.left = run.x;
     for (int c = 0; c < channels_; ++c) {
-        const int* entering = columns(c) + run.x + reach();
-        const int* leaving = columns(c) + run.x - reach() - 1;
+        const int* sums = columns(c);
+        const int entering = sums[std::min(run.x + reach(), width_ - 1)];
+        const int leaving = sums[std::max(run.x - reach() - 1, 0)];
         const int64_t before =
-            run.x == nextColumn_ ? lastSums_[c] : int64_t{sumAround<Sum>(c, run.x)} - entering[0] + leaving[0];
-        slide(Sum(before), entering, leaving, run.count, result.channel[c]);
+            run.x == nextColumn_ ? lastSums_[c] : int64_t{sumAround<Sum>(c, run.x)} - entering + leaving;
+        slideAlong(c, run.x, run.count, Sum(before), result.channel[c]);
         lastSums_[c] = result.channel[c][run.count - 1];
     }
     nextColumn_ = run.x + run.count;

@@ -56,14 +56,14 @@ private:
     void moveToRow(int y, RunFunction read);
     void sumColumns(int y, RunFunction read);
     void exchangeRows(int entering, int leaving, RunFunction read);
-    void repeatEdgeColumns();
     template <class Sum>
     Sum sumAround(int channel, int x);
+    template <class Sum>
+    void slideAlong(int channel, int x, int count, Sum before, Sum* sums);
 
     // A window wider than the image adds nothing but edge columns, which are counted and not stored.
     int reach() const { return std::min(radius_, width_); }
-    int stride() const { return width_ + 2 * (reach() + 1); }
-    int* columns(int channel) { return columns_.data() + channel * stride() + reach() + 1; }
+    int* columns(int channel) { return columns_.data() + channel * width_; }
 
     int width_ = 0, height_ = 0, radius_ = 0, channels_ = 0;
     Buffer<int> columns_;
