@@ -15,6 +15,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <tuple>
 
 #include "effects/core/vocabulary/layout.h"
 #include "effects/setup/catalogue/catalogue.h"
@@ -86,9 +87,16 @@ Call run(const presets::Preset& preset, const ParamBlock& params, const Picture&
     return call;
 }
 
+const presets::Preset& presetOf(EffectId id) {
+    for (const presets::Preset& preset : presets::allPresets()) {
+        if (preset.id == id) return preset;
+    }
+    throw std::logic_error("no preset");
+}
+
 struct Case {
-    const char* name;
-    EffectId id;
+    std::string name;
+    const presets::Preset* preset;
     ParamBlock params;  // none: the preset's own
 };
 
@@ -96,13 +104,13 @@ struct Case {
 std::vector<Case> cases() {
     std::vector<Case> all;
     for (const presets::Preset& preset : presets::allPresets()) {
-        if (preset.family == "neighbourhood") all.push_back({preset.name.data(), preset.id, {}});
+        if (preset.family == "neighbourhood") all.push_back({std::string(preset.name), &preset, {}});
     }
     const auto feather = [](uint32_t radius) {
         const auto record = std::make_shared<FeatherRecord>();
         return ParamBlock(FeatherParams{radius, record.get()}, {record});
     };
-    const Case extremes[] = {
+    const std::tuple<const char*, EffectId, ParamBlock> extremes[] = {
         {"GaussBlur radius 0", ZVE_EFFECT_GaussBlur, GaussBlurParams{0}},
         {"GaussBlur radius 200", ZVE_EFFECT_GaussBlur, GaussBlurParams{200}},
         {"SharpenUSM radius 1", ZVE_EFFECT_SharpenUSM, SharpenUSMParams{150, 2, 1}},
@@ -117,15 +125,10 @@ std::vector<Case> cases() {
         {"MotionBlur longest", ZVE_EFFECT_MotionBlur, FilterParamBlock{.size = 0, .intensity = 100, .level = 100}},
         {"PaintingOil strongest", ZVE_EFFECT_PaintingOil, PaintingOilParams{150}},
     };
-    all.insert(all.end(), std::begin(extremes), std::end(extremes));
-    return all;
-}
-
-const presets::Preset& presetOf(EffectId id) {
-    for (const presets::Preset& preset : presets::allPresets()) {
-        if (preset.id == id) return preset;
+    for (const auto& [name, id, params] : extremes) {
+        all.push_back({name, &presetOf(id), params});
     }
-    throw std::logic_error("no preset");
+    return all;
 }
 
 TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
@@ -135,7 +138,7 @@ TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
     // An ordinary picture, two shorter than the widest kernels, and one narrower than them.
     const Shape shapes[] = {{64, 40}, {64, 5}, {64, 1}, {6, 40}};
     for (const Case& each : cases()) {
-        const presets::Preset& preset = presetOf(each.id);
+        const presets::Preset& preset = *each.preset;
         const MPixelFormat format = preset.formats.front();
         for (const auto [width, height] : shapes) {
             const Picture source = testPicture(format, width, height), pixel = testPicture(format, 1, 1);
@@ -149,7 +152,7 @@ TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
 
             // Feather smooths sixteen lines of floats side by side, and keeps them in strips of sixteen.
             const size_t plane =
-                each.id != ZVE_EFFECT_Feather
+                preset.id != ZVE_EFFECT_Feather
                     ? 0
                     : sizeof(float) * 16 * (divideRoundingUp(width, 16) * height + width + std::max(width, height));
             const int middle = height / 2;
@@ -160,12 +163,16 @@ TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
                                    {0, height - std::min(9, height), width, height}};
             for (const MRect& band : bands) {
                 const Call call = run(preset, paramsFor(source), source, band);
-                // Definition sums each column in 32 bits per channel, and repeats the edge columns as far as its box
-                // reaches: over fewer than seven rows that is more.
-                if (each.id == ZVE_EFFECT_Definition && call.bandRows < 7) continue;
+                // Definition softens by a sum of 32 bits for each column and channel, which one row cannot match.
+                const auto isSoftening = [&] {
+                    const ParamBlock params = paramsFor(source);
+                    return preset.id == ZVE_EFFECT_Definition &&
+                           loadUnaligned<DefinitionParams>(params.bytes.data()).strength < 0;
+                };
+                if (call.bandRows == 1 && isSoftening()) continue;
                 // GirlSoftLight blurs a grey besides its colours: a band no taller than its kernel holds every row of
                 // both.
-                if (each.id == ZVE_EFFECT_GirlSoftLight && call.bandRows <= 9) continue;
+                if (preset.id == ZVE_EFFECT_GirlSoftLight && call.bandRows <= 9) continue;
                 EXPECT_LE(call.callBytes, 2u * call.bandRows * source.bitmap().pitch[0] + plane)
                     << each.name << " on " << width << " x " << height << ", rows " << band.top << " to " << band.bottom
                     << " of a band of " << call.bandRows;
