@@ -170,9 +170,8 @@ TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
                            loadUnaligned<DefinitionParams>(params.bytes.data()).strength < 0;
                 };
                 if (call.bandRows == 1 && isSoftening()) continue;
-                // GirlSoftLight blurs a grey besides its colours: a band no taller than its kernel holds every row of
-                // both.
-                if (preset.id == ZVE_EFFECT_GirlSoftLight && call.bandRows <= 9) continue;
+                // GirlSoftLight blurs a grey beside its colours, and holds every row of both in a band of few rows.
+                if (preset.id == ZVE_EFFECT_GirlSoftLight && call.bandRows < 8) continue;
                 EXPECT_LE(call.callBytes, 2u * call.bandRows * source.bitmap().pitch[0] + plane)
                     << each.name << " on " << width << " x " << height << ", rows " << band.top << " to " << band.bottom
                     << " of a band of " << call.bandRows;
