@@ -35,20 +35,21 @@ Colours coloursOf(Lanes luma, const Colours& offsets) {
     return {clampLanes(luma + offsets.red), clampLanes(luma + offsets.green), clampLanes(luma + offsets.blue)};
 }
 
-// Y, U and V of colours. Each >> 10 is taken as >> 4 and then >> 6.
+// Y, U and V of colours. Each sum over 1024 is taken as a quarter of it, which fits 16 bits unsigned, over 256: the
+// weights less their remainders by 4 give the quarter but for the remainders' sum, which is added over 4.
 Lanes lumaOf(const Colours& c, int rounding) {
-    const Lanes r = c.red, g = c.green, b = c.blue;
-    return (19 * r + 37 * g + 7 * b + splat(rounding >> 4) + ((2 * r + 9 * g + 5 * b) >> 4)) >> 6;
+    const UnsignedLanes r = UnsignedLanes(c.red), g = UnsignedLanes(c.green), b = UnsignedLanes(c.blue);
+    return Lanes((76 * r + 150 * g + 29 * b + uint16_t(rounding >> 2) + ((r + r + g + b) >> 2)) >> 8);
 }
 
 Lanes blueDifferenceOf(const Colours& c) {
-    const Lanes r = c.red, g = c.green, b = c.blue;
-    return (32 * b - 11 * r - 22 * g + 8192 + ((3 * r + 13 * g) >> 4)) >> 6;
+    const UnsignedLanes r = UnsignedLanes(c.red), g = UnsignedLanes(c.green), b = UnsignedLanes(c.blue);
+    return Lanes((128 * b - 44 * r - 85 * g + 32768 + ((3 * r + g) >> 2)) >> 8);
 }
 
 Lanes redDifferenceOf(const Colours& c) {
-    const Lanes r = c.red, g = c.green, b = c.blue;
-    return (32 * r - 27 * g - 6 * b + 8192 + ((3 * g + 13 * b) >> 4)) >> 6;
+    const UnsignedLanes r = UnsignedLanes(c.red), g = UnsignedLanes(c.green), b = UnsignedLanes(c.blue);
+    return Lanes((128 * r - 108 * g - 21 * b + 32768 + ((3 * g + b) >> 2)) >> 8);
 }
 
 struct ChromaOffsets {
@@ -544,9 +545,9 @@ void laySoftLight(const Blending& blending) {
     blending.blendColours<4>([](Lanes top, Lanes level, Lanes alpha) {
         const Lanes room = roomsOf(level, top > 128);
         // Within 16 bits, as a room is at most 64 and so the move at most 64 either way; and within 0..255 unclamped,
-        // as no room overshoots. (lit a + level (255 - a)) >> 8 is (255 level + move a) >> 8.
+        // as no room overshoots. (lit a + level (255 - a)) >> 8 is (256 level + move a - level) >> 8.
         const Lanes move = (room * (2 * top - 255)) >> 8;
-        return unsignedShift(wrappingSum(wrappingProduct(level, splat(255)), move * alpha), 8);
+        return level + ((move * alpha - level) >> 8);
     });
 }
 
