@@ -524,13 +524,21 @@ constexpr auto kLightRooms = tableOf<uint8_t>([](int level) { return wholeRoot(2
 
 // Those of two levels a and b at a + 256 b, a's in the lower byte: lookups by the level are all that does not
 // vectorise, and by pairs there are half as many.
-constexpr auto kLightRoomPairs = [] {
-    std::array<uint16_t, 1 << 16> rooms{};
-    for (int pair = 0; pair < 1 << 16; ++pair) {
-        rooms[size_t(pair)] = uint16_t(kLightRooms[pair & 255] | kLightRooms[pair >> 8] << 8);
+constexpr struct LightRoomPairs {
+    uint16_t rooms[1 << 16];
+
+    // Of few enough steps for every compiler's limit on constant evaluation.
+    constexpr LightRoomPairs() : rooms() {
+        for (int b = 0; b < 256; ++b) {
+            uint16_t* row = rooms + 256 * b;
+            const int upper = kLightRooms[size_t(b)] << 8;
+            for (int a = 0; a < 256; ++a)
+                row[a] = uint16_t(upper | kLightRooms[size_t(a)]);
+        }
     }
-    return rooms;
-}();
+
+    uint16_t operator[](uint16_t pair) const { return rooms[pair]; }
+} kLightRoomPairs;
 
 // How far soft light may move eight levels: up to their light rooms for a light layer, and down along a parabola for
 // a dark one.
