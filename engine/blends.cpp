@@ -544,9 +544,10 @@ constexpr struct LightRoomPairs {
 // a dark one.
 Lanes roomsOf(Lanes levels, Lanes light) {
     const auto pairs = std::bit_cast<std::array<uint64_t, 2>>(narrowed(levels, levels))[0];
-    const auto rooms = [&](int pair) { return uint64_t{kLightRoomPairs[uint16_t(pairs >> 16 * pair)]} << 16 * pair; };
-    const uint64_t lightRooms = rooms(0) | rooms(1) | rooms(2) | rooms(3);
-    return light ? lanesOfBytes(lightRooms) : levels - unsignedShift(wrappingProduct(levels, levels), 8);
+    const auto rooms = [&](int pair) { return kLightRoomPairs[uint16_t(pairs >> 16 * pair)]; };
+    const UnsignedLanes lightRooms{rooms(0), rooms(1), rooms(2), rooms(3)};
+    return light ? widened(std::bit_cast<Bytes>(lightRooms))
+                 : levels - unsignedShift(wrappingProduct(levels, levels), 8);
 }
 
 void laySoftLight(const Blending& blending) {
