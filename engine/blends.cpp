@@ -237,7 +237,7 @@ template <class Blend>
 template <int kPixelBytes, int kTexelBytes, bool kRedFirst, class Blend>
 [[gnu::always_inline]] inline void blendGroup(const uint8_t* pixels, const uint8_t* texels, uint8_t* out,
                                               Blend& blend) {
-    const auto [first, second, third, fourth] = bytesOfPixels<kPixelBytes>(pixels);
+    const auto [first, second, third, unused] = bytesOfPixels<kPixelBytes>(pixels);
     const Colours colours = blendEach(blend, texelsAt<kTexelBytes>(texels),
                                       kRedFirst ? Colours{first, second, third} : Colours{third, second, first});
     if constexpr (kRedFirst) {
@@ -368,8 +368,8 @@ struct Blending {
         return rebase(texture.plane[0], int64_t{row} * texture.pitch[0] + int64_t{rect.left} * bytes);
     }
 
-    // blend(texture's, image's, alpha) of Lanes for red, green and blue, on every layout but YUYV in groups of eight
-    // pixels that go from the image's bytes to its bytes in lanes.
+    // blend(texture's, image's, alpha) of Lanes for red, green and blue. On every layout but YUYV in groups of pixels
+    // that go from the image's bytes to its bytes in lanes.
     template <int kTexelBytes, class Blend>
     void blendColours(Blend blend) const {
         switch (src.format) {
@@ -395,7 +395,8 @@ struct Blending {
             }
             if (rest == 0) continue;
             // The last few through a group's worth of copies. Those of the destination keep its fourth bytes.
-            uint8_t pixelsLeft[kLanes * kPixelBytes]{}, texelsLeft[kLanes * kTexelBytes]{}, outLeft[sizeof pixelsLeft];
+            uint8_t pixelsLeft[kLanes * kPixelBytes]{}, texelsLeft[kLanes * kTexelBytes]{},
+                outLeft[sizeof pixelsLeft]{};
             std::memcpy(pixelsLeft, pixels + kPixelBytes * whole, size_t{kPixelBytes} * rest);
             std::memcpy(texelsLeft, texels + kTexelBytes * whole, size_t{kTexelBytes} * rest);
             std::memcpy(outLeft, out + kPixelBytes * whole, size_t{kPixelBytes} * rest);
@@ -436,6 +437,7 @@ struct Blending {
         const auto evens = [](Lanes a, Lanes b) { return __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14); };
         const Colours chromaPixels{evens(upper[0].red, upper[1].red), evens(upper[0].green, upper[1].green),
                                    evens(upper[0].blue, upper[1].blue)};
+        // V, then U.
         storeUnaligned(rows.pairsOut + x, redDifferenceOf(chromaPixels) | blueDifferenceOf(chromaPixels) << 8);
         blendRow(1, lower);
     }
