@@ -1,5 +1,8 @@
 #include "engine/blends.h"
 
+#include <bit>
+#include <cstring>
+
 #include "filters/toolkit/blends.h"
 #include "filters/toolkit/colour_space.h"
 #include "filters/toolkit/frames.h"
@@ -15,23 +18,50 @@ Lanes highHalf(Lanes a, Lanes b) { return multiplyHigh<uint16_t>(a, b); }
 
 // The blends have conversions of their own. They round differently from the effects', in both directions. Both are
 // done in 16-bit lanes, each quotient taken in steps whose sums fit.
+struct Colours {
+    Lanes red, green, blue;
+};
 
 // What each pixel's chroma adds to its luma in each colour, as (1024 y + k) >> 10 is y + (k >> 10): (1436 v - 183763)
 // >> 10 to red, (138711 - 352 u - 731 v) >> 10 to green and (1815 u - 232260) >> 10 to blue. The two rows of an NV21
 // block share them.
+Colours chromaOffsetsOf(Lanes cb, Lanes cr) {
+    const Lanes blueRest = wrappingSum(wrappingProduct(cb, splat(233)), splat(1859));
+    return {cr - 180 + ((103 * cr + 139) >> 8), 135 - ((11 * cb + 22 * cr + ((27 * cr + 552) >> 5)) >> 5),
+            2 * cb - 226 - unsignedShift(blueRest, 10)};
+}
+
+Colours coloursOf(Lanes luma, const Colours& offsets) {
+    return {clampLanes(luma + offsets.red), clampLanes(luma + offsets.green), clampLanes(luma + offsets.blue)};
+}
+
+// Y, U and V of colours. Each sum over 1024 is taken as a quarter of it, which fits 16 bits unsigned, over 256: the
+// weights less their remainders by 4 give the quarter but for the remainders' sum, which is added over 4.
+Lanes lumaOf(const Colours& c, int rounding) {
+    const UnsignedLanes r = UnsignedLanes(c.red), g = UnsignedLanes(c.green), b = UnsignedLanes(c.blue);
+    return Lanes((76 * r + 150 * g + 29 * b + uint16_t(rounding >> 2) + ((r + r + g + b) >> 2)) >> 8);
+}
+
+Lanes blueDifferenceOf(const Colours& c) {
+    const UnsignedLanes r = UnsignedLanes(c.red), g = UnsignedLanes(c.green), b = UnsignedLanes(c.blue);
+    return Lanes((128 * b - 44 * r - 85 * g + 32768 + ((3 * r + g) >> 2)) >> 8);
+}
+
+Lanes redDifferenceOf(const Colours& c) {
+    const UnsignedLanes r = UnsignedLanes(c.red), g = UnsignedLanes(c.green), b = UnsignedLanes(c.blue);
+    return Lanes((128 * r - 108 * g - 21 * b + 32768 + ((3 * g + b) >> 2)) >> 8);
+}
+
 struct ChromaOffsets {
     int16_t red[PixelRun::kCapacity], green[PixelRun::kCapacity], blue[PixelRun::kCapacity];
     bool isFilled = false;
 
     void fill(const PixelRun& run) {
-        const int16_t* __restrict u = run.channel[1];
-        const int16_t* __restrict v = run.channel[2];
         for (int i = 0, count = run.count; i < count; i += kLanes) {
-            const Lanes cb = lanesOf(u, i), cr = lanesOf(v, i);
-            const Lanes blueRest = wrappingSum(wrappingProduct(cb, splat(233)), splat(1859));
-            setLanes(red, i, cr - 180 + ((103 * cr + 139) >> 8));
-            setLanes(green, i, 135 - ((11 * cb + 22 * cr + ((27 * cr + 552) >> 5)) >> 5));
-            setLanes(blue, i, 2 * cb - 226 - unsignedShift(blueRest, 10));
+            const Colours offsets = chromaOffsetsOf(lanesOf(run.channel[1], i), lanesOf(run.channel[2], i));
+            setLanes(red, i, offsets.red);
+            setLanes(green, i, offsets.green);
+            setLanes(blue, i, offsets.blue);
         }
         isFilled = true;
     }
@@ -43,26 +73,26 @@ void toRgb(PixelRun& run, ChromaOffsets& offsets) {
     int16_t* __restrict u = run.channel[1];
     int16_t* __restrict v = run.channel[2];
     for (int i = 0, count = run.count; i < count; i += kLanes) {
-        const Lanes luma = lanesOf(y, i);
-        setLanes(y, i, clampLanes(luma + lanesOf(offsets.red, i)));
-        setLanes(u, i, clampLanes(luma + lanesOf(offsets.green, i)));
-        setLanes(v, i, clampLanes(luma + lanesOf(offsets.blue, i)));
+        const Colours colours =
+            coloursOf(lanesOf(y, i), {lanesOf(offsets.red, i), lanesOf(offsets.green, i), lanesOf(offsets.blue, i)});
+        setLanes(y, i, colours.red);
+        setLanes(u, i, colours.green);
+        setLanes(v, i, colours.blue);
     }
 }
 
 // Y for every pixel, and U and V if the row gives chroma. For all pixels: a pass that vectorises costs less than
-// picking out the pixels that give chroma. Each >> 10 is taken as >> 4 and then >> 6.
+// picking out the pixels that give chroma.
 void toYuv(PixelRun& run, int lumaRounding, bool givesChroma) {
     int16_t* __restrict y = run.channel[0];
     int16_t* __restrict u = run.channel[1];
     int16_t* __restrict v = run.channel[2];
-    const Lanes rounding = splat(lumaRounding >> 4);
     for (int i = 0, count = run.count; i < count; i += kLanes) {
-        const Lanes r = lanesOf(y, i), g = lanesOf(u, i), b = lanesOf(v, i);
-        setLanes(y, i, (19 * r + 37 * g + 7 * b + rounding + ((2 * r + 9 * g + 5 * b) >> 4)) >> 6);
+        const Colours colours{lanesOf(y, i), lanesOf(u, i), lanesOf(v, i)};
+        setLanes(y, i, lumaOf(colours, lumaRounding));
         if (!givesChroma) continue;
-        setLanes(u, i, (32 * b - 11 * r - 22 * g + 8192 + ((3 * r + 13 * g) >> 4)) >> 6);
-        setLanes(v, i, (32 * r - 27 * g - 6 * b + 8192 + ((3 * g + 13 * b) >> 4)) >> 6);
+        setLanes(u, i, blueDifferenceOf(colours));
+        setLanes(v, i, redDifferenceOf(colours));
     }
 }
 
@@ -110,17 +140,112 @@ struct Layers {
             int16_t* __restrict base = image.channel[c];
             const int16_t* __restrict top = texture.channel[c];
             for (int i = 0, count = image.count; i < count; i += kLanes) {
-                // A blend that looks up by the image's levels may read them as stored: quicker than from the lanes.
-                if constexpr (std::is_invocable_v<Blend&, Lanes, Lanes, Lanes, const int16_t*>) {
-                    setLanes(base, i, blend(lanesOf(top, i), lanesOf(base, i), lanesOf(alpha, i), base + i));
-                } else {
-                    setLanes(base, i, blend(lanesOf(top, i), lanesOf(base, i), lanesOf(alpha, i)));
-                }
+                setLanes(base, i, blend(lanesOf(top, i), lanesOf(base, i), lanesOf(alpha, i)));
             }
         }
         if (isYuv) toYuv(image, 512, givesChroma);
     }
 };
+
+// Groups of eight pixels, moved between bytes and lanes by shuffles, which every vector unit has.
+using Bytes [[gnu::vector_size(16)]] = uint8_t;
+static_assert(std::endian::native == std::endian::little, "a lane's first byte is its lowest");
+
+template <int kCount>
+Bytes bytesAt(const uint8_t* bytes) {
+    Bytes loaded{};
+    std::memcpy(&loaded, bytes, kCount);
+    return loaded;
+}
+
+// Eight bytes in lanes.
+Lanes lanesOfBytes(uint64_t bytes) {
+    using EightBytes [[gnu::vector_size(8)]] = uint8_t;
+    return __builtin_convertvector(std::bit_cast<EightBytes>(bytes), Lanes);
+}
+
+// The first eight bytes in lanes.
+Lanes widened(Bytes bytes) {
+    return std::bit_cast<Lanes>(
+        __builtin_shufflevector(bytes, Bytes{}, 0, 16, 1, 16, 2, 16, 3, 16, 4, 16, 5, 16, 6, 16, 7, 16));
+}
+
+// The low bytes of a's lanes, then of b's.
+Bytes narrowed(Lanes a, Lanes b) {
+    return __builtin_shufflevector(std::bit_cast<Bytes>(a), std::bit_cast<Bytes>(b), 0, 2, 4, 6, 8, 10, 12, 14, 16, 18,
+                                   20, 22, 24, 26, 28, 30);
+}
+
+// Eight pixels of three or four bytes, as their first, second and third bytes, and their fourth.
+template <int kBytes>
+std::array<Lanes, 4> bytesOfPixels(const uint8_t* pixels) {
+    if constexpr (kBytes == 4) {
+        const Lanes low = loadUnaligned<Lanes>(pixels), high = loadUnaligned<Lanes>(pixels + 16);
+        const Lanes firstTwo = __builtin_shufflevector(low, high, 0, 2, 4, 6, 8, 10, 12, 14);
+        const Lanes lastTwo = __builtin_shufflevector(low, high, 1, 3, 5, 7, 9, 11, 13, 15);
+        return {firstTwo & 255, unsignedShift(firstTwo, 8), lastTwo & 255, unsignedShift(lastTwo, 8)};
+    } else {
+        // Bytes 8 to 23 are the second vector's, as 24 bytes hold no two whole ones.
+        const Bytes low = bytesAt<16>(pixels), high = bytesAt<16>(pixels + 8);
+        return {widened(__builtin_shufflevector(low, high, 0, 3, 6, 9, 12, 15, 26, 29, 0, 0, 0, 0, 0, 0, 0, 0)),
+                widened(__builtin_shufflevector(low, high, 1, 4, 7, 10, 13, 24, 27, 30, 0, 0, 0, 0, 0, 0, 0, 0)),
+                widened(__builtin_shufflevector(low, high, 2, 5, 8, 11, 14, 25, 28, 31, 0, 0, 0, 0, 0, 0, 0, 0)),
+                splat(255)};
+    }
+}
+
+// Writes eight pixels' first three bytes; four-byte pixels keep the fourth.
+template <int kBytes>
+void setPixelBytes(uint8_t* pixels, Lanes first, Lanes second, Lanes third) {
+    const Bytes firstTwo = narrowed(first, second), last = narrowed(third, third);
+    if constexpr (kBytes == 4) {
+        constexpr Bytes kKept{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+        const Bytes low = __builtin_shufflevector(firstTwo, last, 0, 8, 16, 0, 1, 9, 17, 0, 2, 10, 18, 0, 3, 11, 19, 0);
+        const Bytes high =
+            __builtin_shufflevector(firstTwo, last, 4, 12, 20, 0, 5, 13, 21, 0, 6, 14, 22, 0, 7, 15, 23, 0);
+        storeUnaligned(pixels, (low & ~kKept) | (bytesAt<16>(pixels) & kKept));
+        storeUnaligned(pixels + 16, (high & ~kKept) | (bytesAt<16>(pixels + 16) & kKept));
+    } else {
+        const Bytes low =
+            __builtin_shufflevector(firstTwo, last, 0, 8, 16, 1, 9, 17, 2, 10, 18, 3, 11, 19, 4, 12, 20, 5);
+        const Bytes high =
+            __builtin_shufflevector(firstTwo, last, 13, 21, 6, 14, 22, 7, 15, 23, 0, 0, 0, 0, 0, 0, 0, 0);
+        storeUnaligned(pixels, low);
+        std::memcpy(pixels + 16, &high, 8);
+    }
+}
+
+// Eight texels, B, G, R and perhaps A.
+struct Texels {
+    Colours colours;
+    Lanes alpha;
+};
+
+template <int kBytes>
+Texels texelsAt(const uint8_t* texels) {
+    const auto [blue, green, red, alpha] = bytesOfPixels<kBytes>(texels);
+    return {{red, green, blue}, alpha};
+}
+
+template <class Blend>
+[[gnu::always_inline]] inline Colours blendEach(Blend& blend, const Texels& top, const Colours& base) {
+    return {blend(top.colours.red, base.red, top.alpha), blend(top.colours.green, base.green, top.alpha),
+            blend(top.colours.blue, base.blue, top.alpha)};
+}
+
+// Eight pixels of an RGB image from `pixels` to `out`.
+template <int kPixelBytes, int kTexelBytes, bool kRedFirst, class Blend>
+[[gnu::always_inline]] inline void blendGroup(const uint8_t* pixels, const uint8_t* texels, uint8_t* out,
+                                              Blend& blend) {
+    const auto [first, second, third, unused] = bytesOfPixels<kPixelBytes>(pixels);
+    const Colours colours = blendEach(blend, texelsAt<kTexelBytes>(texels),
+                                      kRedFirst ? Colours{first, second, third} : Colours{third, second, first});
+    if constexpr (kRedFirst) {
+        setPixelBytes<kPixelBytes>(out, colours.red, colours.green, colours.blue);
+    } else {
+        setPixelBytes<kPixelBytes>(out, colours.blue, colours.green, colours.red);
+    }
+}
 
 // A blend whose arguments have been checked. Runs are placed in the image, whose first pixel is the rectangle's.
 struct Blending {
@@ -236,6 +361,117 @@ struct Blending {
             pairs[i + 1] = uint8_t(u[i]);
         }
     }
+
+    // The texels of a row of the rectangle, from its left.
+    const uint8_t* texelsOf(int y, int bytes) const {
+        const int row = clampsRows ? clampTo(y, 0, texture.height - 1) : y;
+        return rebase(texture.plane[0], int64_t{row} * texture.pitch[0] + int64_t{rect.left} * bytes);
+    }
+
+    // blend(texture's, image's, alpha) of Lanes for red, green and blue. On every layout but YUYV in groups of pixels
+    // that go from the image's bytes to its bytes in lanes.
+    template <int kTexelBytes, class Blend>
+    void blendColours(Blend blend) const {
+        switch (src.format) {
+        case MPF_NV21: return blendBlocks<kTexelBytes>(blend);
+        case MPF_RGB24: return blendPixels<3, kTexelBytes, true>(blend);
+        case MPF_BGR24: return blendPixels<3, kTexelBytes, false>(blend);
+        case MPF_RGBA32: return blendPixels<4, kTexelBytes, true>(blend);
+        case MPF_BGRA32: return blendPixels<4, kTexelBytes, false>(blend);
+        default: return run([&](Layers& layers) { layers.blendColours(blend); });
+        }
+    }
+
+    template <int kPixelBytes, int kTexelBytes, bool kRedFirst, class Blend>
+    void blendPixels(Blend& blend) const {
+        const int width = widthOf(rect), whole = width & ~(kLanes - 1), rest = width - whole;
+        for (int y = 0, height = heightOf(rect); y < height; ++y) {
+            const uint8_t* pixels = rowOf(src, y);
+            const uint8_t* texels = texelsOf(rect.top + y, kTexelBytes);
+            uint8_t* out = rowOf(dst, y);
+            for (ptrdiff_t x = 0; x < whole; x += kLanes) {
+                blendGroup<kPixelBytes, kTexelBytes, kRedFirst>(pixels + kPixelBytes * x, texels + kTexelBytes * x,
+                                                                out + kPixelBytes * x, blend);
+            }
+            if (rest == 0) continue;
+            // The last few through a group's worth of copies. Those of the destination keep its fourth bytes.
+            uint8_t pixelsLeft[kLanes * kPixelBytes]{}, texelsLeft[kLanes * kTexelBytes]{},
+                outLeft[sizeof pixelsLeft]{};
+            std::memcpy(pixelsLeft, pixels + kPixelBytes * whole, size_t{kPixelBytes} * rest);
+            std::memcpy(texelsLeft, texels + kTexelBytes * whole, size_t{kTexelBytes} * rest);
+            std::memcpy(outLeft, out + kPixelBytes * whole, size_t{kPixelBytes} * rest);
+            blendGroup<kPixelBytes, kTexelBytes, kRedFirst>(pixelsLeft, texelsLeft, outLeft, blend);
+            std::memcpy(out + kPixelBytes * whole, outLeft, size_t{kPixelBytes} * rest);
+        }
+    }
+
+    // The rows of an NV21 block, at its first pixel.
+    struct BlockRows {
+        const uint8_t *luma[2], *pairs, *texels[2];
+        uint8_t *lumaOut[2], *pairsOut;
+    };
+
+    // Sixteen pixels of both rows from column x, as two groups of eight. The upper row gives the chroma, from its
+    // pixels at even columns.
+    template <int kTexelBytes, class Blend>
+    [[gnu::always_inline]] static void blendBlockGroup(const BlockRows& rows, ptrdiff_t x, Blend& blend) {
+        const Lanes pairs = loadUnaligned<Lanes>(rows.pairs + x);
+        const Colours offsets = chromaOffsetsOf(unsignedShift(pairs, 8), pairs & 255);
+        const auto half = [&](Lanes lanes, bool second) {
+            return second ? __builtin_shufflevector(lanes, lanes, 4, 4, 5, 5, 6, 6, 7, 7)
+                          : __builtin_shufflevector(lanes, lanes, 0, 0, 1, 1, 2, 2, 3, 3);
+        };
+        const Colours firstOffsets{half(offsets.red, false), half(offsets.green, false), half(offsets.blue, false)};
+        const Colours secondOffsets{half(offsets.red, true), half(offsets.green, true), half(offsets.blue, true)};
+        const auto blendRow = [&](int row, std::array<Colours, 2>& colours) {
+            const uint8_t* luma = rows.luma[row] + x;
+            const uint8_t* texels = rows.texels[row] + kTexelBytes * x;
+            colours[0] = blendEach(blend, texelsAt<kTexelBytes>(texels),
+                                   coloursOf(lanesOfBytes(loadUnaligned<uint64_t>(luma)), firstOffsets));
+            colours[1] = blendEach(blend, texelsAt<kTexelBytes>(texels + 8 * kTexelBytes),
+                                   coloursOf(lanesOfBytes(loadUnaligned<uint64_t>(luma + 8)), secondOffsets));
+            storeUnaligned(rows.lumaOut[row] + x, narrowed(lumaOf(colours[0], 512), lumaOf(colours[1], 512)));
+        };
+        std::array<Colours, 2> upper, lower;
+        blendRow(0, upper);
+        const auto evens = [](Lanes a, Lanes b) { return __builtin_shufflevector(a, b, 0, 2, 4, 6, 8, 10, 12, 14); };
+        const Colours chromaPixels{evens(upper[0].red, upper[1].red), evens(upper[0].green, upper[1].green),
+                                   evens(upper[0].blue, upper[1].blue)};
+        // V, then U.
+        storeUnaligned(rows.pairsOut + x, redDifferenceOf(chromaPixels) | blueDifferenceOf(chromaPixels) << 8);
+        blendRow(1, lower);
+    }
+
+    template <int kTexelBytes, class Blend>
+    void blendBlocks(Blend& blend) const {
+        constexpr int kGroup = 2 * kLanes;
+        const int width = widthOf(rect), whole = width & ~(kGroup - 1), rest = width - whole;
+        for (int y = 0, height = heightOf(rect); y < height; y += 2) {
+            const int textureRow = (rect.top & ~1) + y;
+            const BlockRows rows{{rowOf(src, y), rowOf(src, y + 1)},
+                                 src.plane[2] + ptrdiff_t{y / 2} * src.pitch[1],
+                                 {texelsOf(textureRow, kTexelBytes), texelsOf(textureRow + 1, kTexelBytes)},
+                                 {rowOf(dst, y), rowOf(dst, y + 1)},
+                                 dst.plane[2] + ptrdiff_t{y / 2} * dst.pitch[1]};
+            for (ptrdiff_t x = 0; x < whole; x += kGroup) {
+                blendBlockGroup<kTexelBytes>(rows, x, blend);
+            }
+            if (rest == 0) continue;
+            // The last few through a group's worth of copies.
+            uint8_t luma[2][kGroup]{}, pairs[kGroup]{}, texels[2][kGroup * kTexelBytes]{};
+            for (int row = 0; row < 2; ++row) {
+                std::memcpy(luma[row], rows.luma[row] + whole, size_t(rest));
+                std::memcpy(texels[row], rows.texels[row] + kTexelBytes * ptrdiff_t{whole}, size_t{kTexelBytes} * rest);
+            }
+            std::memcpy(pairs, rows.pairs + whole, size_t(rest));
+            blendBlockGroup<kTexelBytes>({{luma[0], luma[1]}, pairs, {texels[0], texels[1]}, {luma[0], luma[1]}, pairs},
+                                         0, blend);
+            for (int row = 0; row < 2; ++row) {
+                std::memcpy(rows.lumaOut[row] + whole, luma[row], size_t(rest));
+            }
+            std::memcpy(rows.pairsOut + whole, pairs, size_t(rest));
+        }
+    }
 };
 
 void layByAlpha(const Blending& blending, int opacity) {
@@ -250,12 +486,10 @@ void layByAlpha(const Blending& blending, int opacity) {
 
 void screen(const Blending& blending, int opacity) {
     const int weight = toInt(opacity / 100.0 * 255.0);
-    blending.run([=](Layers& layers) {
-        layers.blendColours([=](Lanes top, Lanes base, Lanes) {
-            const Lanes screened = 255 - unsignedShift(wrappingProduct(255 - top, 255 - base), 8);
-            return unsignedShift(
-                wrappingSum(wrappingProduct(screened, splat(weight)), wrappingProduct(base, splat(255 - weight))), 8);
-        });
+    blending.blendColours<3>([=](Lanes top, Lanes base, Lanes) {
+        const Lanes screened = 255 - unsignedShift(wrappingProduct(255 - top, 255 - base), 8);
+        return unsignedShift(
+            wrappingSum(wrappingProduct(screened, splat(weight)), wrappingProduct(base, splat(255 - weight))), 8);
     });
 }
 
@@ -276,9 +510,7 @@ Lanes levelBeneathScreen(Lanes top, Lanes level) {
 }
 
 void removeScreen(const Blending& blending) {
-    blending.run([](Layers& layers) {
-        layers.blendColours([](Lanes top, Lanes level, Lanes) { return levelBeneathScreen(top, level); });
-    });
+    blending.blendColours<3>([](Lanes top, Lanes level, Lanes) { return levelBeneathScreen(top, level); });
 }
 
 // The root of a level, rounded down: the recipe's root in double precision, truncated, for every level it takes.
@@ -289,21 +521,44 @@ constexpr int wholeRoot(int value) {
     return root;
 }
 
-// How far soft light may move a level: up to the whole root of 255 level for a light layer (in the upper byte), and
-// down along a parabola for a dark one (in the lower). The one lookup by the level is all that does not vectorise.
-constexpr auto kSoftLightRooms =
-    tableOf<uint16_t>([](int level) { return (wholeRoot(255 * level) - level) << 8 | (level - (level * level >> 8)); });
+// How far a light layer may lift a level: up to the whole root of 255 level, at most 63.
+constexpr auto kLightRooms = tableOf<uint8_t>([](int level) { return wholeRoot(255 * level) - level; });
+
+// Those of two levels a and b at a + 256 b, a's in the lower byte: lookups by the level are all that does not
+// vectorise, and by pairs there are half as many.
+constexpr struct LightRoomPairs {
+    uint16_t rooms[1 << 16];
+
+    // Of few enough steps for every compiler's limit on constant evaluation.
+    constexpr LightRoomPairs() : rooms() {
+        for (int b = 0; b < 256; ++b) {
+            uint16_t* row = rooms + 256 * b;
+            const int upper = kLightRooms[size_t(b)] << 8;
+            for (int a = 0; a < 256; ++a)
+                row[a] = uint16_t(upper | kLightRooms[size_t(a)]);
+        }
+    }
+
+    uint16_t operator[](uint16_t pair) const { return rooms[pair]; }
+} kLightRoomPairs;
+
+// How far soft light may move eight levels: up to their light rooms for a light layer, and down along a parabola for
+// a dark one.
+Lanes roomsOf(Lanes levels, Lanes light) {
+    const auto pairs = std::bit_cast<std::array<uint64_t, 2>>(narrowed(levels, levels))[0];
+    const auto rooms = [&](int pair) { return kLightRoomPairs[uint16_t(pairs >> 16 * pair)]; };
+    const UnsignedLanes lightRooms{rooms(0), rooms(1), rooms(2), rooms(3)};
+    return light ? widened(std::bit_cast<Bytes>(lightRooms))
+                 : levels - unsignedShift(wrappingProduct(levels, levels), 8);
+}
 
 void laySoftLight(const Blending& blending) {
-    blending.run([](Layers& layers) {
-        layers.blendColours([](Lanes top, Lanes level, Lanes alpha, const int16_t* levels) {
-            const auto rooms = [&](int lane) { return int16_t(kSoftLightRooms[uint16_t(levels[lane])]); };
-            const Lanes both{rooms(0), rooms(1), rooms(2), rooms(3), rooms(4), rooms(5), rooms(6), rooms(7)};
-            const Lanes room = top > 128 ? unsignedShift(both, 8) : both & 255;
-            // Within 16 bits, as a room is at most 64; and within 0..255 unclamped, as no room overshoots.
-            const Lanes lit = level + ((room * (2 * top - 255)) >> 8);
-            return unsignedShift(wrappingSum(wrappingProduct(lit, alpha), wrappingProduct(level, 255 - alpha)), 8);
-        });
+    blending.blendColours<4>([](Lanes top, Lanes level, Lanes alpha) {
+        const Lanes room = roomsOf(level, top > 128);
+        // Within 16 bits, as a room is at most 64 and so the move at most 64 either way; and within 0..255 unclamped,
+        // as no room overshoots. (lit a + level (255 - a)) >> 8 is (256 level + move a - level) >> 8.
+        const Lanes move = (room * (2 * top - 255)) >> 8;
+        return level + ((move * alpha - level) >> 8);
     });
 }
 

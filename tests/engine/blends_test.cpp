@@ -44,28 +44,41 @@ Rgb plainPixel(Kind kind, Rgb texel, int alpha, Rgb pixel, bool isYuv) {
     return toYuv(perChannel(plainLevel, kind, texel, clampBytes(colour >> 10), alpha), 512);
 }
 
-TEST(TextureBlends, MatchTheirDefinitionsInPlace) {
-    constexpr MRect kRect{3, 5, 303, 11};
-    for (const Kind kind : {kAlpha, kScreen, kRemove, kSoftLight}) {
-        const Picture texture = testPicture(textureFormatOf(kind), kRect.right, kRect.bottom);
-        for (const MPixelFormat format : {MPF_RGB24, MPF_BGR24, MPF_RGBA32, MPF_BGRA32, MPF_NV21, MPF_YUYV}) {
-            if (kind == kRemove && format == MPF_YUYV) continue;
-            const Picture source = testPicture(format, 300, 6, 1), result = source;
-            const auto pixel = [&](int x, int y) {
-                const int column = kRect.left + x, row = (format == MPF_NV21 ? 4 : 5) + y;
-                const int alpha = texture.hasFourthByte() ? texture.fourthByte(column, row) : 255;
-                return plainPixel(kind, pixelAt(texture, column, row), alpha, pixelAt(source, x, y), !source.isRgb());
-            };
-            Picture expected = source;
-            for (int i = 0; i < 300 * 6; ++i) {
-                const int x = i % 300, y = i / 300;
-                const Rgb chroma = format == MPF_NV21   ? pixel(x & ~1, y & ~1)
-                                   : format == MPF_YUYV ? pixel(kind == kAlpha ? x & ~1 : x | 1, y)
-                                                        : pixel(x, y);
-                expected.set(x, y, {pixel(x, y).r, chroma.g, chroma.b});
+// In place, and into another image of a wider pitch, whose fourth bytes and padding stay. 300 pixels are whole groups
+// of the fast forms and a few over; 6 are fewer than a group.
+TEST(TextureBlends, MatchTheirDefinitions) {
+    for (const int width : {300, 6}) {
+        const MRect rect{3, 5, 3 + width, 11};
+        for (const Kind kind : {kAlpha, kScreen, kRemove, kSoftLight}) {
+            const Picture texture = testPicture(textureFormatOf(kind), rect.right, rect.bottom);
+            for (const MPixelFormat format : {MPF_RGB24, MPF_BGR24, MPF_RGBA32, MPF_BGRA32, MPF_NV21, MPF_YUYV}) {
+                if (kind == kRemove && format == MPF_YUYV) continue;
+                const Picture source = testPicture(format, width, 6, 1);
+                const auto pixel = [&](int x, int y) {
+                    const int column = rect.left + x, row = (format == MPF_NV21 ? 4 : 5) + y;
+                    const int alpha = texture.hasFourthByte() ? texture.fourthByte(column, row) : 255;
+                    return plainPixel(kind, pixelAt(texture, column, row), alpha, pixelAt(source, x, y),
+                                      !source.isRgb());
+                };
+                for (const bool inPlace : {true, false}) {
+                    Picture result = source;
+                    if (!inPlace) {
+                        result = blankPicture(format, width, 6, 7);
+                        result.fillBytes(0x5a);
+                    }
+                    Picture expected = result;
+                    for (int i = 0; i < width * 6; ++i) {
+                        const int x = i % width, y = i / width;
+                        const Rgb chroma = format == MPF_NV21   ? pixel(x & ~1, y & ~1)
+                                           : format == MPF_YUYV ? pixel(kind == kAlpha ? x & ~1 : x | 1, y)
+                                                                : pixel(x, y);
+                        expected.set(x, y, {pixel(x, y).r, chroma.g, chroma.b});
+                    }
+                    ASSERT_EQ(blend(kind, result, inPlace ? result : source, texture, &rect, 68), ZVE_OK);
+                    EXPECT_TRUE(sameBytes(result, expected)) << kind << " on " << std::hex << format << std::dec << ", "
+                                                             << width << " wide, in place " << inPlace;
+                }
             }
-            ASSERT_EQ(blend(kind, result, result, texture, &kRect, 68), ZVE_OK);
-            EXPECT_TRUE(sameBytes(result, expected)) << kind << " on " << std::hex << format;
         }
     }
 }
