@@ -78,8 +78,8 @@ private:
         run.apply([&](Rgb p) { return Rgb{table[p.r], table[p.g], table[p.b]}; });
     }
 
-    // Into compressed_. For every sum that 15 bits of light can make, multiplying by the reciprocal of the white point's
-    // X gives its quotient, and by that of its Z the same index as the quotient.
+    // Into compressed_. For every sum that 15 bits of light can make, multiplying by the reciprocal of the white
+    // point's X gives its quotient, and by that of its Z the same index as the quotient.
     static Rgb xyzIndices(Rgb light) {
         const int x = int((14289 * light.r + 12618 * light.g + 4689 * light.b) * (1 / kWhiteX));
         const int y = 7291 * light.r + 23491 * light.g + 1986 * light.b;
