@@ -73,11 +73,6 @@ private:
     static constexpr double kWhiteX = 0.964221, kWhiteZ = 0.825211;
     static constexpr double kToeSlope = 7.787;
 
-    template <class Table>
-    static void lookUp(PixelRun& run, const Table& table) {
-        run.apply([&](Rgb p) { return Rgb{table[p.r], table[p.g], table[p.b]}; });
-    }
-
     // Into compressed_. For every sum that 15 bits of light can make, multiplying by the reciprocal of the white
     // point's X gives its quotient, and by that of its Z the same index as the quotient.
     static Rgb xyzIndices(Rgb light) {
