@@ -1,5 +1,7 @@
 #include "filters/toolkit/layers.h"
 
+#include <utility>
+
 #include "filters/toolkit/blends.h"
 #include "filters/toolkit/colour_space.h"
 #include "filters/toolkit/look.h"
@@ -48,12 +50,22 @@ void layAtOpacity(PixelRun& run, const PixelRun& top, float opacity) {
     run.apply([&](Rgb pixel, int x) { return perChannel(normalLayer, top[x], pixel, 255, opacity); });
 }
 
+// A channel at a time, red last, since all three are looked up by it.
 void colourGreys(PixelRun& run, const ChannelTables& gradient) {
-    run.apply([&](Rgb pixel) { return gradient[pixel.r]; });
+    const int16_t* const levels = run.channel[0];
+    for (const auto& [channel, table] : {std::pair{1, &gradient.g}, {2, &gradient.b}, {0, &gradient.r}}) {
+        int16_t* const colours = run.channel[channel];
+        for (int i = 0, count = run.count; i < count; ++i) {
+            colours[i] = int16_t((*table)[levels[i]]);
+        }
+    }
 }
 
+// colourGreys reads the red channel alone.
 PixelRun mappedByLuma(PixelRun run, const ChannelTables& gradient) {
-    run.apply([](Rgb pixel) { return grey(luma150(pixel)); });
+    for (int i = 0, count = run.count; i < count; ++i) {
+        run.channel[0][i] = int16_t(luma150(run.at(i)));
+    }
     colourGreys(run, gradient);
     return run;
 }

@@ -130,6 +130,13 @@ TEST(Saturation, ARunGivesWhatItsPixelsDo) {
                [&](Rgb pixel) { return changeSaturation(pixel, anyAmount(hueInDegrees(pixel))); });
     expectSame([](PixelRun& run) { AmountByHue([](int hue) { return 2 * hue; }).darken(run); },
                [](Rgb pixel) { return pixel - ((pixel - grey(smallest(pixel))) * 2 * hueInDegrees(pixel) >> 10); });
+    // Every third hue is left alone, where turning by 0 degrees may move a level.
+    const auto anyTurn = [](int hue) { return hue % 3 == 0 ? 0 : hue * 137 % 719 - 359; };
+    expectSame([&](PixelRun& run) { AmountByHue(anyTurn).turn(run); },
+               [&](Rgb pixel) {
+                   const int degrees = anyTurn(hueInDegrees(pixel));
+                   return degrees == 0 ? pixel : turnHueExactly(pixel, degrees);
+               });
 }
 
 TEST(ChannelMixer, LosesALevelAtFullWeight) {

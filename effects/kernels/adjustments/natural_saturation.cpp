@@ -48,9 +48,9 @@ public:
 
     // Lookups and arithmetic take turns, so that the arithmetic is vectorised.
     void operator()(PixelRun& run) const {
-        lookUp(run, linear_);
+        run.lookUp(linear_, linear_, linear_);
         run.apply(xyzIndices);
-        lookUp(run, compressed_);
+        run.lookUp(compressed_, compressed_, compressed_);
 
         double shiftX[PixelRun::kCapacity], shiftZ[PixelRun::kCapacity];
         for (int i = 0; i < run.count; ++i) {
@@ -63,7 +63,7 @@ public:
             return rgbIndices(expand(shiftX[x - left] + fy) * kWhiteX, expand(fy),
                               expand(shiftZ[x - left] + fy) * kWhiteZ);
         });
-        lookUp(run, encoded_);
+        run.lookUp(encoded_, encoded_, encoded_);
     }
 
 private:
@@ -73,16 +73,12 @@ private:
     static constexpr double kWhiteX = 0.964221, kWhiteZ = 0.825211;
     static constexpr double kToeSlope = 7.787;
 
-    template <class Table>
-    static void lookUp(PixelRun& run, const Table& table) {
-        run.apply([&](Rgb p) { return Rgb{table[p.r], table[p.g], table[p.b]}; });
-    }
-
-    // Into compressed_.
+    // Into compressed_. For every sum that 15 bits of light can make, multiplying by the reciprocal of the white
+    // point's X gives its quotient, and by that of its Z the same index as the quotient.
     static Rgb xyzIndices(Rgb light) {
-        const int x = int((14289 * light.r + 12618 * light.g + 4689 * light.b) / kWhiteX);
+        const int x = int((14289 * light.r + 12618 * light.g + 4689 * light.b) * (1 / kWhiteX));
         const int y = 7291 * light.r + 23491 * light.g + 1986 * light.b;
-        const int z = int((456 * light.r + 3182 * light.g + 23402 * light.b) / kWhiteZ);
+        const int z = int((456 * light.r + 3182 * light.g + 23402 * light.b) * (1 / kWhiteZ));
         return perChannel([](int value) { return (value >> 20) + (value >> 10 > 9286 ? kSteps : 0); }, Rgb{x, y, z});
     }
 

@@ -3,6 +3,7 @@
 #include "filters/looks/layered/family.h"
 #include "filters/looks/layered/layers.h"
 #include "filters/toolkit/stages/saturation.h"
+#include "filters/toolkit/stages/saturation_runs.h"
 #include "resources/embedded/layered.h"
 
 namespace ozve::layered {
@@ -11,27 +12,9 @@ namespace {
 // How far a hue is into the range `from` .. `to`, up to the 30 degrees over which an adjustment sets in.
 constexpr int depthIn(int hue, int from, int to) { return clampTo(std::min(hue - from, to - hue), 0, 30); }
 
-struct HueChange {
-    int16_t saturation;  // in 1024ths
-    int16_t degrees;
-};
-
-constexpr auto kByHue = [] {
-    std::array<HueChange, 360> changes{};
-    for (int hue = 0; hue < 360; ++hue) {
-        const int yellow = depthIn(hue, 15, 105), green = depthIn(hue, 75, 165);
-        changes[hue] = {int16_t(hueRamp(-10, green)), int16_t(-5 * yellow / 30 + -5 * green / 30)};
-    }
-    return changes;
-}();
-
-Rgb muteGreens(Rgb pixel) { return scaleSaturation(pixel, kByHue[hueInDegrees(pixel)].saturation); }
-
-Rgb warmYellowsAndGreens(Rgb pixel) {
-    const int hue = hueInDegrees(pixel);
-    const int turn = kByHue[hue].degrees;
-    return turn == 0 ? pixel : atHue(pixel, hue + turn);
-}
+constexpr AmountByHue kMuteGreens{[](int hue) { return hueRamp(-10, depthIn(hue, 75, 165)); }};
+constexpr AmountByHue kWarmYellowsAndGreens{
+    [](int hue) { return -5 * depthIn(hue, 15, 105) / 30 + -5 * depthIn(hue, 75, 165) / 30; }};
 
 // A cool, light grade under a soft glow, with muted greens.
 struct A04 {
@@ -56,10 +39,10 @@ struct A04 {
                 return alphaLayer255(overlay255(top, base), base, over100(70 * alpha));
             });
             run.apply(lift);
-            run.apply([](Rgb pixel) { return muteGreens(pixel); });
-            run.apply([](Rgb pixel) { return warmYellowsAndGreens(pixel); });
+            kMuteGreens.saturate(run);
+            kWarmYellowsAndGreens.turn(run);
             run.apply(finish);
-            run.apply([](Rgb pixel) { return scaleSaturation(pixel, -51); });
+            desaturate(run, 51);
         });
         return ZVE_OK;
     }

@@ -24,6 +24,7 @@ struct ColorEffect {
     SelectiveColour inks;
     Lut lift;
     Monochrome violet;
+    PairTable glaze;  // the violet copy at 15 %
 
     ZVEResult prepare(EffectCtx& ctx) {
         inks.build({.reds = {.black = -20},
@@ -35,6 +36,7 @@ struct ColorEffect {
                    SelectiveColour::Form::Adjustment);
         lift = spline({{0, 0}, {75, 87}, {117, 141}, {168, 180}, {255, 255}});
         violet = {{0.6f, 0.6f, 0.4f, 0.6f, 0.2f, 0.8f}, tintByLuma({78, 51, 182})};
+        fillOpaque(glaze, normalLayer, 0.15f);
         return ctx.resources.decode({embedded::ColorEffectMask});
     }
 
@@ -47,7 +49,7 @@ struct ColorEffect {
             run.apply(lift);
             PixelRun tinted = run;
             tinted.apply(violet);
-            layRun(run, tinted, [](int top, int base) { return normalLayer(top, base, 255, 0.15f); });
+            blend(run, glaze, tinted);
             layTexture(run, lights,
                        [=](int top, int base, int alpha) { return screenLayer(top, base, alpha, opacity); });
         });

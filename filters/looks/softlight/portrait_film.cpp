@@ -1,6 +1,5 @@
 #include "filters/looks/softlight/layers.h"
 #include "filters/toolkit/run_lookups.h"
-#include "filters/toolkit/stages/saturation.h"
 #include "filters/toolkit/stages/saturation_runs.h"
 #include "filters/toolkit/stages/selective_colour.h"
 
@@ -18,29 +17,8 @@ constexpr AmountByHue kSaturationByHue([](int hue) {
     return 51 - 15 * 1024 * bandWeight(hue, kCyans) / 3000 - 20 * 1024 * bandWeight(hue, kBlues) / 3000;
 });
 
-constexpr Rgb bluesTowardsCyan(Rgb pixel) {
-    if (pixel.b != largest(pixel)) return pixel;
-    const int hue = hueInDegrees(pixel);
-    const int turn = -14 * bandWeight(hue, kBlues) / 30;
-    return turn == 0 ? pixel : atHue(pixel, hue + turn);
-}
-
-// bluesTowardsCyan over a run. A first loop, without division or branch, finds the pixels that it may change: blue is
-// the largest channel, green is below it, and the hue, 240 + 60 (r - g) / spread, lies within 42 degrees of 240, where
-// the turn is not 0. Only those go through it.
-void turnBluesTowardsCyan(PixelRun& run) {
-    bool mayTurn[PixelRun::kCapacity];
-    const int count = run.count;
-    const int16_t *reds = run.channel[0], *greens = run.channel[1], *blues = run.channel[2];
-    for (int i = 0; i < count; ++i) {
-        const int r = reds[i], g = greens[i], b = blues[i];
-        const int spread = std::max(b - std::min(r, g), 1);
-        mayTurn[i] = b >= r && b > g && 60 * std::abs(r - g) < 43 * spread;
-    }
-    for (int i = 0; i < count; ++i) {
-        if (mayTurn[i]) run.set(i, bluesTowardsCyan(run.at(i)));
-    }
-}
+// Blues towards cyan, by up to 14 degrees.
+constexpr AmountByHue kBluesTowardsCyan([](int hue) { return -14 * bandWeight(hue, kBlues) / 30; });
 
 // Firm contrast, clear skin and deep greens, with the blues muted and turned towards cyan.
 struct G3Vscocam {
@@ -77,7 +55,7 @@ struct G3Vscocam {
         run.apply(inks);
         lookUp(run, levelsAndWash);
         kSaturationByHue.saturate(run);
-        turnBluesTowardsCyan(run);
+        kBluesTowardsCyan.turn(run);
         lookUp(run, finish);
     }
 };

@@ -48,14 +48,14 @@ Rgb LabChroma::operator()(Rgb pixel) const { return asRunOfOne(pixel, *this); }
 // Lookups and arithmetic take turns, so that the arithmetic is vectorised. From the compressed channels on it is
 // arithmetic alone.
 void LabChroma::beforeEncoding(PixelRun& run) const {
-    run.apply([this](Rgb p) { return Rgb{linear_[0][p.r], linear_[1][p.g], linear_[2][p.b]}; });
+    run.lookUp(linear_[0], linear_[1], linear_[2]);
     run.apply([](Rgb light) {
         const Rgb xyz =
             Rgb{dot({14289, 12618, 4689}, light), dot({7291, 23491, 1986}, light), dot({456, 3182, 23402}, light)} >>
             15;
         return perChannel(compressedIndex, Rgb{xyz.r * 1062, xyz.g * 1024, xyz.b * 1241});
     });
-    run.apply([this](Rgb p) { return Rgb{compressed_[p.r], compressed_[p.g], compressed_[p.b]}; });
+    run.lookUp(compressed_, compressed_, compressed_);
     run.apply([slope = slope_](Rgb f) {
         const auto chroma = [slope](int k) { return k + slope * k / 100; };
         const int a = chroma((f.r - f.g) * 500 >> 10);

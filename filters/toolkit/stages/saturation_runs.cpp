@@ -85,6 +85,33 @@ void scaleSaturations(const LaneRun& pixels, const LaneRow& factors) {
     });
 }
 
+// turnHueExactly by each pixel's number of degrees. Where `keepUnturned`, a pixel to be turned by 0 is kept as it is.
+void turnHues(const LaneRun& pixels, const LaneRow& degrees, bool keepUnturned) {
+    const LaneRow hues = huesOf(pixels);
+    const Divisors values(pixels, [](const LanePixels& p) { return greater(p.high(), splat(1)); });
+    const auto sixtieths = [](Lanes value) { return multiplyHigh(value, splat(1093)); };  // exact up to 1500
+    pixels.forEach([&](int i) {
+        const Lanes sum = hues.at(i) + degrees.at(i);
+        const Lanes hue = sum < 0 ? sum + 360 : sum >= 360 ? sum - 360 : sum;
+        const Lanes sector = sixtieths(hue), into = hue - 60 * sector;
+        const Lanes position = 17 * into + sixtieths(4 * into);  // in 1024ths of the sector
+        const Lanes fall = (sector & 1) != 0 ? position : 1024 - position;
+
+        // The middle channel lies value * saturation * fall / 2^20 below the value, rounded up. The product has 28
+        // bits.
+        const LanePixels p = pixels.at(i);
+        const Lanes value = p.high();
+        const Lanes kept = values.fraction(i, p.low());
+        const Lanes saturation = 1024 - kept;
+        const Lanes upper = multiplyHigh(saturation, fall), lower = wrappingProduct(saturation, fall);
+        const Lanes sixteenths = value * upper + multiplyHigh(value, lower) - (wrappingProduct(value, lower) != 0);
+        const LanePixels turned = inSector(sector, value, value - ((sixteenths + 15) >> 4), share(value, kept));
+        if (!keepUnturned) return pixels.set(i, turned);
+        const Lanes still = degrees.at(i) == 0;
+        pixels.set(i, {still ? p.r : turned.r, still ? p.g : turned.g, still ? p.b : turned.b});
+    });
+}
+
 }  // namespace
 
 void SaturationPush::operator()(PixelRun& run) const {
@@ -97,25 +124,16 @@ void SaturationPush::operator()(PixelRun& run) const {
 
 void ExactHueTurn::operator()(PixelRun& run) const {
     const LaneRun pixels(run);
-    const LaneRow hues = huesOf(pixels);
-    const Divisors values(pixels, [](const LanePixels& p) { return greater(p.high(), splat(1)); });
-    const auto sixtieths = [](Lanes value) { return multiplyHigh(value, splat(1093)); };  // exact up to 1500
-    pixels.forEach([&](int i) {
-        const Lanes sum = hues.at(i) + splat(degrees);
-        const Lanes hue = sum < 0 ? sum + 360 : sum >= 360 ? sum - 360 : sum;
-        const Lanes sector = sixtieths(hue), into = hue - 60 * sector;
-        const Lanes position = 17 * into + sixtieths(4 * into);  // in 1024ths of the sector
-        const Lanes fall = (sector & 1) != 0 ? position : 1024 - position;
+    LaneRow turns;
+    pixels.forEach([&](int i) { turns.set(i, splat(degrees)); });
+    turnHues(pixels, turns, false);
+}
 
-        // The middle channel lies value * saturation * fall / 2^20 below the value, rounded up. The product has 28
-        // bits.
-        const Lanes value = pixels.at(i).high();
-        const Lanes kept = values.fraction(i, pixels.at(i).low());
-        const Lanes saturation = 1024 - kept;
-        const Lanes upper = multiplyHigh(saturation, fall), lower = wrappingProduct(saturation, fall);
-        const Lanes sixteenths = value * upper + multiplyHigh(value, lower) - (wrappingProduct(value, lower) != 0);
-        pixels.set(i, inSector(sector, value, value - ((sixteenths + 15) >> 4), share(value, kept)));
-    });
+void AmountByHue::turn(PixelRun& run) const {
+    const LaneRun pixels(run);
+    LaneRow turns = huesOf(pixels);
+    turns.lookUp(pixels.count(), amounts_);
+    turnHues(pixels, turns, true);
 }
 
 void AmountByHue::saturate(PixelRun& run) const {

@@ -24,7 +24,7 @@ struct ExactHueTurn {
     void operator()(PixelRun& run) const;
 };
 
-// An amount of -1024 to 960 for each hueInDegrees, and the steps that it can drive. They leave a grey as it is.
+// An amount for each hueInDegrees, and the steps that it can drive. They leave a grey as it is.
 class AmountByHue {
 public:
     template <class Rule>
@@ -35,11 +35,14 @@ public:
         }
     }
 
-    // changeSaturation.
+    // changeSaturation, by an amount of -1024 to 960.
     void saturate(PixelRun& run) const;
 
     // Moves every channel towards the smallest by that many 1024ths, rounded down. No amount may be negative.
     void darken(PixelRun& run) const;
+
+    // turnHueExactly by the amount as degrees, of -359 to 359; a pixel whose amount is 0 stays as it is.
+    void turn(PixelRun& run) const;
 
 private:
     std::array<int16_t, 360> amounts_{};
