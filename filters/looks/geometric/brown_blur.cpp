@@ -1,5 +1,4 @@
 #include "filters/looks/geometric/shared_steps.h"
-#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/weighted_blur.h"
 
 namespace ozve::geometric {
@@ -33,11 +32,11 @@ struct BrownBlur {
             readRun(band.ctx, band.src, run);
             run.apply(kGrey);
         };
-        BlurredRows greys(kernel, readGreys, 1);
+        BlurredRows greys(kernel, readGreys, 1, BlurredRows::kBlurOnly);
         ZVE_TRY(greys.start(band.rect, band.rect));
         forEachRunOf(band.rect, [&](PixelRun& run) {
             run = greys.blurredUnder(run);
-            lookUp(run, brown);
+            tintGreys(run, brown);
             writeRun(band, run);
         });
         return ZVE_OK;
