@@ -48,8 +48,15 @@ void layAtOpacity(PixelRun& run, const PixelRun& top, float opacity) {
     run.apply([&](Rgb pixel, int x) { return perChannel(normalLayer, top[x], pixel, 255, opacity); });
 }
 
+// The red alone is read, once for all three tables.
 void colourGreys(PixelRun& run, const ChannelTables& gradient) {
-    run.apply([&](Rgb pixel) { return gradient[pixel.r]; });
+    int16_t *reds = run.channel[0], *greens = run.channel[1], *blues = run.channel[2];
+    for (int i = 0, count = run.count; i < count; ++i) {
+        const int level = reds[i];
+        reds[i] = int16_t(gradient.r[level]);
+        greens[i] = int16_t(gradient.g[level]);
+        blues[i] = int16_t(gradient.b[level]);
+    }
 }
 
 PixelRun mappedByLuma(PixelRun run, const ChannelTables& gradient) {

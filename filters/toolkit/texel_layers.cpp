@@ -156,4 +156,28 @@ int AlphaBlend::commonestAlpha(const Texture& texture) {
     return int(std::ranges::max_element(counts) - counts.begin());
 }
 
+ZVEResult PlaceTables::build(int places, FunctionRef<void(PixelRun&, int place)> steps) {
+    ZVE_TRY(tables_.allocate(places, 3));
+    for (int place = 0; place < places; ++place) {
+        PixelRun levels(0, 0, 256);
+        for (int level = 0; level < 256; ++level)
+            levels.set(level, grey(level));
+        steps(levels, place);
+        for (int c = 0; c < 3; ++c) {
+            Lut& table = tables_[3 * place + c];
+            std::ranges::copy(levels.channel[c], table.entries.begin());
+        }
+    }
+    return ZVE_OK;
+}
+
+void PlaceTables::lookUp(PixelRun& run, const int* places) const {
+    for (int c = 0; c < 3; ++c) {
+        int16_t* levels = run.channel[c];
+        const Lut* tables = tables_.data() + c;
+        for (int i = 0, count = run.count; i < count; ++i)
+            levels[i] = int16_t(tables[3 * places[i]][levels[i]]);
+    }
+}
+
 }  // namespace ozve

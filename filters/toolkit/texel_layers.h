@@ -79,4 +79,19 @@ private:
     int alpha_ = 255;
 };
 
+// Steps that take a pixel through a layer drawn from a short strip of texels, each pixel naming its place in the strip,
+// and in which no channel depends on another: tabulated for each place and each level, so that they cost one lookup a
+// channel.
+class PlaceTables {
+public:
+    // `steps` is given a run that holds every level in grey, and the place whose texel lies under all of it.
+    ZVEResult build(int places, FunctionRef<void(PixelRun&, int place)> steps);
+
+    // Each pixel as the steps would leave it, at its place.
+    void lookUp(PixelRun& run, const int* places) const;
+
+private:
+    Buffer<Lut> tables_;  // a channel's table at each place
+};
+
 }  // namespace ozve

@@ -36,7 +36,7 @@ struct BrownBlur {
         ZVE_TRY(greys.start(band.rect, band.rect));
         forEachRunOf(band.rect, [&](PixelRun& run) {
             run = greys.blurredUnder(run);
-            tintGreys(run, brown);
+            colourGreys(run, brown);
             writeRun(band, run);
         });
         return ZVE_OK;

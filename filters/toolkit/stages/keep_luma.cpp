@@ -94,16 +94,6 @@ ChannelTables tintByLuma(Rgb colour) {
     return tabulateChannels([colour](Rgb level) { return colourAtLuma(colour, level.r); });
 }
 
-void tintGreys(PixelRun& run, const ChannelTables& tint) {
-    int16_t *reds = run.channel[0], *greens = run.channel[1], *blues = run.channel[2];
-    for (int i = 0, count = run.count; i < count; ++i) {
-        const int level = reds[i];
-        reds[i] = int16_t(tint.r[level]);
-        greens[i] = int16_t(tint.g[level]);
-        blues[i] = int16_t(tint.b[level]);
-    }
-}
-
 namespace {
 
 // The number of tenths in a weight of 0, 0.2, 0.4, 0.6, 0.8 or 1, written as a float or as a double; or -1.

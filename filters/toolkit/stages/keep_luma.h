@@ -20,9 +20,6 @@ void keepLuma(PixelRun& run, const PixelRun& colours);
 // One fixed colour at every luma, as a gradient map: tint[luma].
 ChannelTables tintByLuma(Rgb colour);
 
-// A run whose first channel stands for all three, through a tint: tint.r[grey] and so on, in one loop.
-void tintGreys(PixelRun& run, const ChannelTables& tint);
-
 // A grey in which each hue weighs as much as it is told to; 1 is 100 %.
 struct BlackAndWhiteMixer {
     double reds, yellows, greens, cyans, blues, magentas;
