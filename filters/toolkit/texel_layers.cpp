@@ -180,4 +180,50 @@ void PlaceTables::lookUp(PixelRun& run, const int* places) const {
     }
 }
 
+ZVEResult TexturePalette::build(const Texture& texture) {
+    count_ = 0;
+    places_.reset();
+    // An open hash of the texels found so far, by their place plus one.
+    constexpr int kSlots = 4 * kMostTexels;
+    std::array<uint16_t, kSlots> slots{};
+    int found = 0;
+    const auto placeOf = [&](uint32_t word) {
+        for (uint32_t slot = word * 2654435761u >> 21;; slot = (slot + 1) % kSlots) {
+            if (slots[slot] == 0) {
+                if (found == kMostTexels) return -1;
+                texels_[found] = word;
+                slots[slot] = uint16_t(++found);
+            }
+            if (texels_[slots[slot] - 1] == word) return slots[slot] - 1;
+        }
+    };
+    ZVE_TRY(places_.allocate(texture.width, texture.height));
+    for (int y = 0; y < texture.height; ++y) {
+        for (int x = 0; x < texture.width; ++x) {
+            const Texel texel = texture.at(x, y);
+            const int place = placeOf(uint32_t(texel.rgb.r | texel.rgb.g << 8 | texel.rgb.b << 16 | texel.alpha << 24));
+            if (place < 0) {
+                places_.reset();
+                return ZVE_OK;
+            }
+            places_[size_t(y) * size_t(texture.width) + size_t(x)] = uint32_t(place);
+        }
+    }
+    count_ = found;
+    width_ = texture.width;
+    height_ = texture.height;
+    return ZVE_OK;
+}
+
+Texture TexturePalette::places() const {
+    return {reinterpret_cast<const uint8_t*>(places_.data()), width_, height_, 4 * width_, 4};
+}
+
+void TexturePalette::placesIn(const PixelRun& run, const Texels& texels, int* places) {
+    for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
+        const Rgb place = texels[left + i].rgb;
+        places[i] = place.r | place.g << 8;
+    }
+}
+
 }  // namespace ozve

@@ -94,4 +94,31 @@ private:
     Buffer<Lut> tables_;  // a channel's table at each place
 };
 
+// The distinct texels of a texture, where it has few, and the texture again with each texel replaced by its place
+// among them: a strip and the places in it, for PlaceTables.
+class TexturePalette {
+public:
+    static constexpr int kMostTexels = 512;
+
+    // With more distinct texels than that, the palette stays empty.
+    ZVEResult build(const Texture& texture);
+
+    bool empty() const { return count_ == 0; }
+    int size() const { return count_; }
+
+    // A texture of one texel, this place's, to lay over a whole run.
+    Texture texel(int place) const { return {reinterpret_cast<const uint8_t*>(&texels_[place]), 1, 1, 4, 4}; }
+
+    // A texture of the same size as the one it was built from, in which each texel holds its place.
+    Texture places() const;
+
+    // The places under a run, from the places' texels.
+    static void placesIn(const PixelRun& run, const Texels& texels, int* places);
+
+private:
+    std::array<uint32_t, kMostTexels> texels_{};
+    Buffer<uint32_t> places_;
+    int count_ = 0, width_ = 0, height_ = 0;
+};
+
 }  // namespace ozve

@@ -57,19 +57,50 @@ private:
     TexelLayer shade_;
 };
 
+// Its textures have few distinct texels, so each layer's steps are tabulated for every one of them, as for the computed
+// layers below. Other textures go through the steps themselves.
 struct TexturedPrint : FadedPrint {
     enum { kWash, kShade };
 
     Sampler wash, shade;
+    TexturePalette washTexels, shadeTexels;
+    Sampler washPlaces, shadePlaces;
+    PlaceTables washed, shaded;
 
     ZVEResult prepare(EffectCtx& ctx) {
         build(spline({{0, 0}, {235, 255}}), spline({{15, 0}, {255, 255}}));
         ZVE_TRY(ctx.resources.decode({embedded::MaskGreen, embedded::MaskBlack}));
-        ZVE_TRY(place(wash, ctx, kWash, {.rule = &AxisStretch::inWholeSteps}));
-        return place(shade, ctx, kShade, {.rule = &AxisStretch::inWholeSteps});
+        const Stretch how{.rule = &AxisStretch::inWholeSteps};
+        ZVE_TRY(washTexels.build(ctx.resources[kWash]));
+        ZVE_TRY(shadeTexels.build(ctx.resources[kShade]));
+        if (washTexels.empty() || shadeTexels.empty()) {
+            ZVE_TRY(place(wash, ctx, kWash, how));
+            return place(shade, ctx, kShade, how);
+        }
+        const Band whole{ctx, ctx.bounds()};
+        ZVE_TRY(washPlaces.stretch(washTexels.places(), whole, how));
+        ZVE_TRY(shadePlaces.stretch(shadeTexels.places(), whole, how));
+        ZVE_TRY(washed.build(washTexels.size(), [&](PixelRun& levels, int place) {
+            washOver(levels, onlyTexel(levels, washTexels.texel(place)));
+        }));
+        return shaded.build(shadeTexels.size(), [&](PixelRun& levels, int place) {
+            shadeOver(levels, onlyTexel(levels, shadeTexels.texel(place)));
+        });
     }
 
-    void operator()(PixelRun& run) const { paint(run, wash.under(run), shade.under(run)); }
+    static Texels onlyTexel(const PixelRun& run, const Texture& texel) {
+        const int columns[PixelRun::kCapacity] = {};
+        return {run, texel, 0, columns};
+    }
+
+    void operator()(PixelRun& run) const {
+        if (washTexels.empty() || shadeTexels.empty()) return paint(run, wash.under(run), shade.under(run));
+        int places[PixelRun::kCapacity];
+        TexturePalette::placesIn(run, washPlaces.under(run), places);
+        washed.lookUp(run, places);
+        TexturePalette::placesIn(run, shadePlaces.under(run), places);
+        shaded.lookUp(run, places);
+    }
 };
 
 // Its layers are strips of colour, in which each pixel finds its position. Each layer's steps are tabulated for every
