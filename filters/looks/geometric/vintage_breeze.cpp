@@ -56,12 +56,16 @@ struct VintageBreeze {
     }
 
     void operator()(PixelRun& run) const {
-        int16_t greys[PixelRun::kCapacity];
+        // The greatest and the least channel in a loop of their own, which vectorises.
+        int16_t greys[PixelRun::kCapacity], greatest[PixelRun::kCapacity], least[PixelRun::kCapacity];
         const int count = run.count;
+        const int16_t *reds = run.channel[0], *greens = run.channel[1], *blues = run.channel[2];
         for (int i = 0; i < count; ++i) {
-            const int r = run.channel[0][i], g = run.channel[1][i], b = run.channel[2][i];
-            greys[i] = int16_t(drained(std::max({r, g, b}), std::min({r, g, b})));
+            greatest[i] = std::max(std::max(reds[i], greens[i]), blues[i]);
+            least[i] = std::min(std::min(reds[i], greens[i]), blues[i]);
         }
+        for (int i = 0; i < count; ++i)
+            greys[i] = int16_t(drained(greatest[i], least[i]));
         for (int c = 0; c < 3; ++c) {
             const PairTable& screen = screenAndDust[c];
             int16_t* levels = run.channel[c];
