@@ -9,7 +9,7 @@ struct BrownBlur {
     static constexpr TruncatingGreyMixer kGrey{0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.8f};
 
     BlurKernel kernel;
-    ChannelTables brown;
+    PackedGradient brown;
 
     ZVEResult prepare(EffectCtx&) {
         kernel.buildGaussian(32, 210.125, 660.12659875);
@@ -21,9 +21,9 @@ struct BrownBlur {
                 return (base + (base - base * base) * lean) * 255.0;
             });
         };
-        brown =
+        brown.pack(
             ChannelTables{tinted(-0.09019607305526733), tinted(-0.4431372284889221), tinted(-0.678431361913681)}.then(
-                BuildLevelsLUT(15, 255, 0, 255, 0.9174311926605504));
+                BuildLevelsLUT(15, 255, 0, 255, 0.9174311926605504)));
         return ZVE_OK;
     }
 
