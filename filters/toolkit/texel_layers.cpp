@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "filters/toolkit/run_lookups.h"
+
 namespace ozve {
 
 namespace {
@@ -135,14 +137,27 @@ bool keepsBaseWhenClear(int (*layer)(int top, int base, int alpha, float opacity
     return true;
 }
 
+void AlphaBlend::blendEach(PixelRun& run, const std::array<PairTable, 3>& tables, const Texels& texels) const {
+    if (tableChannels_ == 1) return blendChannels(run, tables[0], texels);
+    blendChannels(run, tables[0], tables[1], tables[2], texels);
+}
+
 void AlphaBlend::lay(PixelRun& run, const Texels& texels) const {
     const AlphaRange alphas = alphaRange(texels, run);
-    if (alphas.clear()) return;
-    if (alphas.opaque()) return blendChannels(run, blend_, texels);
-    if (alphas.least == alpha_ && alphas.most == alpha_) return blendChannels(run, atAlpha_, texels);
+    if (alphas.clear()) {
+        if (folds_) lookUp(run, clear_);
+        return;
+    }
+    if (alphas.opaque()) {
+        if (!folds_) return blendChannels(run, blend_, texels);
+        return blendEach(run, opaque_, texels);
+    }
+    if (alphas.least == alpha_ && alphas.most == alpha_) return blendEach(run, atAlpha_, texels);
+    if (folds_) lookUp(run, before_);
     PixelRun top = run;
     blendChannels(top, blend_, texels);
     layByAlpha(run, top, texels);
+    if (folds_) lookUp(run, after_);
 }
 
 int AlphaBlend::commonestAlpha(const Texture& texture) {

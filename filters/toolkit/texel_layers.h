@@ -60,14 +60,32 @@ private:
 
 // layByAlpha(run, blended(run, blend, texels), texels). alphaLayer255 divides exactly, so that where a run's texels
 // share one alpha the mix folds into the blend's table: 255 takes the blend, 0 keeps the pixels, and the texture's
-// commonest alpha has a table of its own.
+// commonest alpha has a table of its own. Tables on each channel of the base before it, and on the result after it,
+// fold into those tables too, as ChannelBlend's do.
 class AlphaBlend {
 public:
     template <class Blend>
-    void build(Blend blend, const Texture& texture) {
+    void build(Blend blend, const Texture& texture, const ChannelTables& before = ChannelTables::all(kIdentity),
+               const ChannelTables& after = ChannelTables::all(kIdentity)) {
         alpha_ = commonestAlpha(texture);
         blend_.fill(blend);
-        atAlpha_.fill([&](int top, int base) { return alphaLayer255(blend_(top, base), base, alpha_); });
+        before_ = before;
+        after_ = after;
+        const ChannelTables identity = ChannelTables::all(kIdentity);
+        folds_ = !(before == identity && after == identity);
+        clear_ = before.then(after);
+        const bool alike = before.r == before.g && before.r == before.b && after.r == after.g && after.r == after.b;
+        tableChannels_ = alike ? 1 : 3;
+        const Lut* const befores[] = {&before.r, &before.g, &before.b};
+        const Lut* const afters[] = {&after.r, &after.g, &after.b};
+        for (int c = 0; c < tableChannels_; ++c) {
+            const Lut &first = *befores[c], &last = *afters[c];
+            if (folds_) opaque_[c].fill([&](int top, int base) { return last[blend_(top, first[base])]; });
+            atAlpha_[c].fill([&](int top, int base) {
+                const int level = first[base];
+                return last[alphaLayer255(blend_(top, level), level, alpha_)];
+            });
+        }
     }
 
     void lay(PixelRun& run, const Texels& texels) const;
@@ -75,8 +93,14 @@ public:
 private:
     static int commonestAlpha(const Texture& texture);
 
-    PairTable blend_, atAlpha_;
-    int alpha_ = 255;
+    // The same table for every channel, or one for each.
+    void blendEach(PixelRun& run, const std::array<PairTable, 3>& tables, const Texels& texels) const;
+
+    PairTable blend_;
+    std::array<PairTable, 3> opaque_, atAlpha_;  // opaque_ is blend_ where nothing folds
+    ChannelTables before_, after_, clear_;
+    int alpha_ = 255, tableChannels_ = 1;
+    bool folds_ = false;
 };
 
 // Steps that take a pixel through a layer drawn from a short strip of texels, each pixel naming its place in the strip,

@@ -2,6 +2,7 @@
 
 #include "filters/toolkit/texel_layers.h"
 
+#include <memory>
 #include <numeric>
 
 #include "tests/support/effect_fixtures.h"
@@ -123,6 +124,39 @@ TEST_F(Sampling, APaletteHoldsEachTexelOnceAndItsTablesLayThemAsTheStepsDo) {
     }
     ASSERT_EQ(palette.build({many, 24, 24, 72, 3}), ZVE_OK);
     EXPECT_TRUE(palette.empty());
+}
+
+TEST_F(Sampling, AnAlphaBlendFoldsTablesOnEitherSideIntoEachKindOfRun) {
+    // Alphas of 0, 255 and the commonest, 90, in runs of their own, and all of them in one.
+    uint8_t layer[16 * 8 * 4];
+    for (int i = 0; i < 128; ++i) {
+        const int row = i / 16, alpha = row < 2 ? 0 : row < 4 ? 255 : row < 7 ? 90 : 40 * (i % 7);
+        const uint8_t bytes[] = {uint8_t(7 * i), uint8_t(255 - 3 * i), uint8_t(i), uint8_t(alpha)};
+        std::copy_n(bytes, 4, layer + 4 * i);
+    }
+    const Texture rgba{layer, 16, 8, 64, 4};
+    const ChannelTables before{tabulate([](int level) { return level / 2; }), kIdentity,
+                               tabulate([](int level) { return 255 - level; })};
+    const ChannelTables after = ChannelTables::all(tabulate([](int level) { return level * level / 255; }));
+    const auto blend = [](int top, int base) { return multiply255(top, base); };
+    const auto plain = std::make_unique<AlphaBlend>(), folded = std::make_unique<AlphaBlend>();
+    plain->build(blend, rgba);
+    folded->build(blend, rgba, before, after);
+    Sampler sampler;
+    ASSERT_EQ(sampler.stretch(rgba, Band{ctx, ctx.bounds()}, {.rule = &AxisStretch::inWholeSteps}), ZVE_OK);
+    for (int y = 0; y < ctx.srcHeight; ++y) {
+        PixelRun expected(0, y, ctx.srcWidth);
+        for (int i = 0; i < expected.count; ++i)
+            expected.set(i, Rgb{(9 * i + y) % 256, 255 - 5 * i, 3 * y});
+        PixelRun run = expected;
+        const Texels under = sampler.under(run);
+        expected.apply(before);
+        plain->lay(expected, under);
+        expected.apply(after);
+        folded->lay(run, under);
+        for (int i = 0; i < run.count; ++i)
+            EXPECT_EQ(run.at(i), expected.at(i)) << i << ", " << y;
+    }
 }
 
 }  // namespace
