@@ -20,7 +20,10 @@ struct ExpiredFilm {
     }
 
     // The inks at half strength.
-    void driftColours(PixelRun& run) const { inks.halfway(run); }
+    void driftColours(PixelRun& run) const {
+        const PixelRun inked = after(run, inks);
+        run.apply([&](Rgb pixel, int x) { return (inked[x] + pixel) >> 1; });
+    }
 };
 
 // The shadows have fogged to violet, and yellows have turned to pink.

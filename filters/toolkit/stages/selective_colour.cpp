@@ -268,8 +268,4 @@ void SelectiveColour::operator()(PixelRun& run) const {
     combineWithChanges(run, [](Lanes level, Lanes change) { return clampLanes(level + change); });
 }
 
-void SelectiveColour::halfway(PixelRun& run) const {
-    combineWithChanges(run, [](Lanes level, Lanes change) { return (level + clampLanes(level + change)) >> 1; });
-}
-
 }  // namespace ozve

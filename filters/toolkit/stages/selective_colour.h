@@ -36,9 +36,6 @@ public:
     Rgb operator()(Rgb pixel) const { return clampBytes(pixel + change(pixel)); }
     void operator()(PixelRun& run) const;
 
-    // At half strength: the mean of each pixel and what the inks make of it, with the fraction dropped.
-    void halfway(PixelRun& run) const;
-
     // What one channel gets.
     struct Channel {
         // A positive amount is a percentage, and a negative one a fraction in 16384ths.
