@@ -61,6 +61,23 @@ void colourGreys(PixelRun& run, const ChannelTables& gradient) {
     }
 }
 
+void PackedGradient::pack(const ChannelTables& gradient) {
+    for (int level = 0; level < 256; ++level) {
+        const Rgb colour = gradient[level];
+        words_[level] = uint64_t(colour.r) | uint64_t(colour.g) << 16 | uint64_t(colour.b) << 32;
+    }
+}
+
+void colourGreys(PixelRun& run, const PackedGradient& gradient) {
+    int16_t *reds = run.channel[0], *greens = run.channel[1], *blues = run.channel[2];
+    for (int i = 0, count = run.count; i < count; ++i) {
+        const uint64_t colour = gradient[reds[i]];
+        reds[i] = int16_t(colour & 0xFFFF);
+        greens[i] = int16_t(colour >> 16 & 0xFFFF);
+        blues[i] = int16_t(colour >> 32);
+    }
+}
+
 // colourGreys reads the red channel alone.
 PixelRun mappedByLuma(PixelRun run, const ChannelTables& gradient) {
     for (int i = 0, count = run.count; i < count; ++i) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "filters/toolkit/run_lookups.h"
+
 namespace ozve {
 
 namespace {
@@ -135,14 +137,27 @@ bool keepsBaseWhenClear(int (*layer)(int top, int base, int alpha, float opacity
     return true;
 }
 
+void AlphaBlend::blendEach(PixelRun& run, const std::array<PairTable, 3>& tables, const Texels& texels) const {
+    if (tableChannels_ == 1) return blendChannels(run, tables[0], texels);
+    blendChannels(run, tables[0], tables[1], tables[2], texels);
+}
+
 void AlphaBlend::lay(PixelRun& run, const Texels& texels) const {
     const AlphaRange alphas = alphaRange(texels, run);
-    if (alphas.clear()) return;
-    if (alphas.opaque()) return blendChannels(run, blend_, texels);
-    if (alphas.least == alpha_ && alphas.most == alpha_) return blendChannels(run, atAlpha_, texels);
+    if (alphas.clear()) {
+        if (folds_) lookUp(run, clear_);
+        return;
+    }
+    if (alphas.opaque()) {
+        if (!folds_) return blendChannels(run, blend_, texels);
+        return blendEach(run, opaque_, texels);
+    }
+    if (alphas.least == alpha_ && alphas.most == alpha_) return blendEach(run, atAlpha_, texels);
+    if (folds_) lookUp(run, before_);
     PixelRun top = run;
     blendChannels(top, blend_, texels);
     layByAlpha(run, top, texels);
+    if (folds_) lookUp(run, after_);
 }
 
 int AlphaBlend::commonestAlpha(const Texture& texture) {
@@ -154,6 +169,76 @@ int AlphaBlend::commonestAlpha(const Texture& texture) {
             ++counts[texel[4 * x + 3]];
     }
     return int(std::ranges::max_element(counts) - counts.begin());
+}
+
+ZVEResult PlaceTables::build(int places, FunctionRef<void(PixelRun&, int place)> steps) {
+    ZVE_TRY(tables_.allocate(places, 3));
+    for (int place = 0; place < places; ++place) {
+        PixelRun levels(0, 0, 256);
+        for (int level = 0; level < 256; ++level)
+            levels.set(level, grey(level));
+        steps(levels, place);
+        for (int c = 0; c < 3; ++c) {
+            Lut& table = tables_[3 * place + c];
+            std::ranges::copy(levels.channel[c], table.entries.begin());
+        }
+    }
+    return ZVE_OK;
+}
+
+void PlaceTables::lookUp(PixelRun& run, const int* places) const {
+    for (int c = 0; c < 3; ++c) {
+        int16_t* levels = run.channel[c];
+        const Lut* tables = tables_.data() + c;
+        for (int i = 0, count = run.count; i < count; ++i)
+            levels[i] = int16_t(tables[3 * places[i]][levels[i]]);
+    }
+}
+
+ZVEResult TexturePalette::build(const Texture& texture) {
+    count_ = 0;
+    places_.reset();
+    // An open hash of the texels found so far, by their place plus one.
+    constexpr int kSlots = 4 * kMostTexels;
+    std::array<uint16_t, kSlots> slots{};
+    int found = 0;
+    const auto placeOf = [&](uint32_t word) {
+        for (uint32_t slot = word * 2654435761u >> 21;; slot = (slot + 1) % kSlots) {
+            if (slots[slot] == 0) {
+                if (found == kMostTexels) return -1;
+                texels_[found] = word;
+                slots[slot] = uint16_t(++found);
+            }
+            if (texels_[slots[slot] - 1] == word) return slots[slot] - 1;
+        }
+    };
+    ZVE_TRY(places_.allocate(texture.width, texture.height));
+    for (int y = 0; y < texture.height; ++y) {
+        for (int x = 0; x < texture.width; ++x) {
+            const Texel texel = texture.at(x, y);
+            const int place = placeOf(uint32_t(texel.rgb.r | texel.rgb.g << 8 | texel.rgb.b << 16 | texel.alpha << 24));
+            if (place < 0) {
+                places_.reset();
+                return ZVE_OK;
+            }
+            places_[size_t(y) * size_t(texture.width) + size_t(x)] = uint32_t(place);
+        }
+    }
+    count_ = found;
+    width_ = texture.width;
+    height_ = texture.height;
+    return ZVE_OK;
+}
+
+Texture TexturePalette::places() const {
+    return {reinterpret_cast<const uint8_t*>(places_.data()), width_, height_, 4 * width_, 4};
+}
+
+void TexturePalette::placesIn(const PixelRun& run, const Texels& texels, int* places) {
+    for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
+        const Rgb place = texels[left + i].rgb;
+        places[i] = place.r | place.g << 8;
+    }
 }
 
 }  // namespace ozve

@@ -4,6 +4,7 @@
 #include <ozve/effects/toolkit.h>
 
 #include "effects/core/vocabulary/context.h"
+#include "filters/toolkit/layers.h"
 #include "tests/support/effect_fixtures.h"
 
 namespace ozve::test {
@@ -62,6 +63,24 @@ TEST(Blends, ACornerValueInterpolatesExtrapolatesAndSurvivesNoExtent) {
     EXPECT_EQ(BilinearCornerValue(range, range, 10, 20, 30, 40, 2, 4), 30);
     EXPECT_EQ(BilinearCornerValue(range, range, 10, 200, 30, 40, 9, 2), 255);
     EXPECT_EQ(BilinearCornerValue(point, range, 10, 20, 30, 40, 2, 3), 20);
+}
+
+TEST(GradientMap, EitherFormGivesEachGreyItsColour) {
+    const ChannelTables gradient{tabulate([](int level) { return 255 - level; }), kIdentity,
+                                 tabulate([](int level) { return level / 3 + 170; })};
+    PackedGradient packed;
+    packed.pack(gradient);
+    PixelRun run(0, 0, 256), again(0, 0, 256);
+    for (int level = 0; level < 256; ++level) {
+        run.set(level, grey(level));
+        again.set(level, grey(level));
+    }
+    colourGreys(run, gradient);
+    colourGreys(again, packed);
+    for (int level = 0; level < 256; ++level) {
+        EXPECT_EQ(run.at(level), gradient[level]) << level;
+        EXPECT_EQ(again.at(level), gradient[level]) << level;
+    }
 }
 
 TEST(IntensityMix, FadesTheColoursAndLeavesTheFourthByte) {

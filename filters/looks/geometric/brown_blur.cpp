@@ -1,5 +1,4 @@
 #include "filters/looks/geometric/shared_steps.h"
-#include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/weighted_blur.h"
 
 namespace ozve::geometric {
@@ -10,7 +9,7 @@ struct BrownBlur {
     static constexpr TruncatingGreyMixer kGrey{0.4f, 0.6f, 0.4f, 0.6f, 0.2f, 0.8f};
 
     BlurKernel kernel;
-    ChannelTables brown;
+    PackedGradient brown;
 
     ZVEResult prepare(EffectCtx&) {
         kernel.buildGaussian(32, 210.125, 660.12659875);
@@ -22,9 +21,9 @@ struct BrownBlur {
                 return (base + (base - base * base) * lean) * 255.0;
             });
         };
-        brown =
+        brown.pack(
             ChannelTables{tinted(-0.09019607305526733), tinted(-0.4431372284889221), tinted(-0.678431361913681)}.then(
-                BuildLevelsLUT(15, 255, 0, 255, 0.9174311926605504));
+                BuildLevelsLUT(15, 255, 0, 255, 0.9174311926605504)));
         return ZVE_OK;
     }
 
@@ -33,11 +32,11 @@ struct BrownBlur {
             readRun(band.ctx, band.src, run);
             run.apply(kGrey);
         };
-        BlurredRows greys(kernel, readGreys, 1);
+        BlurredRows greys(kernel, readGreys, 1, BlurredRows::kBlurOnly);
         ZVE_TRY(greys.start(band.rect, band.rect));
         forEachRunOf(band.rect, [&](PixelRun& run) {
             run = greys.blurredUnder(run);
-            lookUp(run, brown);
+            colourGreys(run, brown);
             writeRun(band, run);
         });
         return ZVE_OK;

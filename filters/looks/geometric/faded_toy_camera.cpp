@@ -23,11 +23,17 @@ protected:
     }
 
     void paint(PixelRun& run, const Texels& wash, const Texels& shade) const {
+        washOver(run, wash);
+        shade_.lay(run, shade);
+    }
+
+    void washOver(PixelRun& run, const Texels& wash) const {
         lookUp(run, violet_);
         const PixelRun washed = lightenedBy(run, wash);
         blendChannels(run, toned_, tonedGreen_, toned_, washed);
-        shade_.lay(run, shade);
     }
+
+    void shadeOver(PixelRun& run, const Texels& shade) const { shade_.lay(run, shade); }
 
 private:
     static int lightened(int top, int base, int alpha) { return alphaLayer256(std::max(top, base), base, alpha); }
@@ -51,27 +57,60 @@ private:
     TexelLayer shade_;
 };
 
+// Its textures have few distinct texels, so each layer's steps are tabulated for every one of them, as for the computed
+// layers below. Other textures go through the steps themselves.
 struct TexturedPrint : FadedPrint {
     enum { kWash, kShade };
 
     Sampler wash, shade;
+    TexturePalette washTexels, shadeTexels;
+    Sampler washPlaces, shadePlaces;
+    PlaceTables washed, shaded;
 
     ZVEResult prepare(EffectCtx& ctx) {
         build(spline({{0, 0}, {235, 255}}), spline({{15, 0}, {255, 255}}));
         ZVE_TRY(ctx.resources.decode({embedded::MaskGreen, embedded::MaskBlack}));
-        ZVE_TRY(place(wash, ctx, kWash, {.rule = &AxisStretch::inWholeSteps}));
-        return place(shade, ctx, kShade, {.rule = &AxisStretch::inWholeSteps});
+        const Stretch how{.rule = &AxisStretch::inWholeSteps};
+        ZVE_TRY(washTexels.build(ctx.resources[kWash]));
+        ZVE_TRY(shadeTexels.build(ctx.resources[kShade]));
+        if (washTexels.empty() || shadeTexels.empty()) {
+            ZVE_TRY(place(wash, ctx, kWash, how));
+            return place(shade, ctx, kShade, how);
+        }
+        const Band whole{ctx, ctx.bounds()};
+        ZVE_TRY(washPlaces.stretch(washTexels.places(), whole, how));
+        ZVE_TRY(shadePlaces.stretch(shadeTexels.places(), whole, how));
+        ZVE_TRY(washed.build(washTexels.size(), [&](PixelRun& levels, int place) {
+            washOver(levels, onlyTexel(levels, washTexels.texel(place)));
+        }));
+        return shaded.build(shadeTexels.size(), [&](PixelRun& levels, int place) {
+            shadeOver(levels, onlyTexel(levels, shadeTexels.texel(place)));
+        });
     }
 
-    void operator()(PixelRun& run) const { paint(run, wash.under(run), shade.under(run)); }
+    static Texels onlyTexel(const PixelRun& run, const Texture& texel) {
+        const int columns[PixelRun::kCapacity] = {};
+        return {run, texel, 0, columns};
+    }
+
+    void operator()(PixelRun& run) const {
+        if (washTexels.empty() || shadeTexels.empty()) return paint(run, wash.under(run), shade.under(run));
+        int places[PixelRun::kCapacity];
+        TexturePalette::placesIn(run, washPlaces.under(run), places);
+        washed.lookUp(run, places);
+        TexturePalette::placesIn(run, shadePlaces.under(run), places);
+        shaded.lookUp(run, places);
+    }
 };
 
-// Its layers are strips of colour, in which each pixel finds its position.
+// Its layers are strips of colour, in which each pixel finds its position. Each layer's steps are tabulated for every
+// position.
 struct ComputedPrint : FadedPrint {
     static constexpr int kStripLength = faded_layers::kBeyondWash + 1;
     using Strip = std::array<faded_layers::Rgba, kStripLength>;
 
     Strip wash, shade;
+    PlaceTables washed, shaded;
     int width, height;
     Divisor cornerDistance;
 
@@ -85,16 +124,30 @@ struct ComputedPrint : FadedPrint {
         width = ctx.srcWidth;
         height = ctx.srcHeight;
         cornerDistance = Divisor(std::max(faded_layers::distanceFromCentre(width, height, 0, 0), 1));
-        return ZVE_OK;
+        ZVE_TRY(washed.build(kStripLength, [&](PixelRun& levels, int position) {
+            washOver(levels, under(levels, wash, [position](int) { return position; }));
+        }));
+        return shaded.build(kStripLength, [&](PixelRun& levels, int position) {
+            shadeOver(levels, under(levels, shade, [position](int) { return position; }));
+        });
+    }
+
+    static Texture texture(const Strip& strip) {
+        return {reinterpret_cast<const uint8_t*>(&strip), kStripLength, 1, sizeof strip, 4};
+    }
+
+    template <class Position>
+    static void positionsIn(const PixelRun& run, Position positionAt, int* positions) {
+        for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
+            positions[i] = positionAt(left + i);
+        }
     }
 
     template <class Position>
     static Texels under(const PixelRun& run, const Strip& strip, Position positionAt) {
         int positions[PixelRun::kCapacity];
-        for (int i = 0, count = run.count, left = run.x; i < count; ++i) {
-            positions[i] = positionAt(left + i);
-        }
-        return {run, {reinterpret_cast<const uint8_t*>(&strip), kStripLength, 1, sizeof strip, 4}, 0, positions};
+        positionsIn(run, positionAt, positions);
+        return {run, texture(strip), 0, positions};
     }
 
     void operator()(PixelRun& run) const {
@@ -105,7 +158,11 @@ struct ComputedPrint : FadedPrint {
         const auto inShade = [this, y = run.y](int x) {
             return cornerDistance.divide(255 * faded_layers::distanceFromCentre(width, height, x, y));
         };
-        paint(run, under(run, wash, inWash), under(run, shade, inShade));
+        int positions[PixelRun::kCapacity];
+        positionsIn(run, inWash, positions);
+        washed.lookUp(run, positions);
+        positionsIn(run, inShade, positions);
+        shaded.lookUp(run, positions);
     }
 };
 

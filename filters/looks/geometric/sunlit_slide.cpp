@@ -16,23 +16,24 @@ struct SunlitSlide {
     // Adds 192 / 1024 of each channel's distance from the lightness, and less near full saturation.
     static constexpr SaturationPush kPush{163};
 
-    Lut exposure, lift;
+    Lut exposure;
     SelectiveColour inks;
     AlphaBlend softLight, overlay;
-    ChannelTables finish;
     Sampler tint, glow;
 
     ZVEResult prepare(EffectCtx& ctx) {
         exposure = BuildLevelsLUT(38, 238, 17, 255, 0.7874015748031495);
         inks.build({.whites = {93, 34, 12, -12}, .neutrals = {3, -8, 8, 0}, .blacks = {.black = 1}},
                    SelectiveColour::Form::Adjustment);
-        lift = BuildLevelsLUT(0, 244, 8, 255, 0.8547008547008548);
-        finish =
+        const Lut lift = BuildLevelsLUT(0, 244, 8, 255, 0.8547008547008548);
+        const ChannelTables finish =
             ChannelTables{powerCurve(1.01), powerCurve(0.995), powerCurve(0.995)}.then(powerCurve(0.9615384936332703));
 
         ZVE_TRY(ctx.resources.decode({embedded::filter05_data, embedded::filter05_data1}));
-        softLight.build(softLightFloat, ctx.resources[kTint]);
-        overlay.build([](int top, int base) { return (overlay255(top, base) + base) >> 1; }, ctx.resources[kGlow]);
+        // The lift folds into the first layer's tables, and the finish into the second's.
+        softLight.build(softLightFloat, ctx.resources[kTint], ChannelTables::all(lift));
+        overlay.build([](int top, int base) { return (overlay255(top, base) + base) >> 1; }, ctx.resources[kGlow],
+                      ChannelTables::all(kIdentity), finish);
         ZVE_TRY(place(tint, ctx, kTint));
         return place(glow, ctx, kGlow);
     }
@@ -41,10 +42,8 @@ struct SunlitSlide {
         lookUp(run, exposure);
         run.apply(inks);
         run.apply(kPush);
-        lookUp(run, lift);
         softLight.lay(run, tint.under(run));
         overlay.lay(run, glow.under(run));
-        lookUp(run, finish);
     }
 };
 

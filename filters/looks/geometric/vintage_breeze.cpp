@@ -3,19 +3,34 @@
 #include "filters/looks/geometric/shared_steps.h"
 #include "filters/toolkit/run_lookups.h"
 #include "filters/toolkit/stages/hue_bands.h"
+#include "filters/toolkit/stages/lanes.h"
 #include "filters/toolkit/stages/selective_colour.h"
 #include "filters/toolkit/texel_layers.h"
 
 namespace ozve::geometric {
 namespace {
 
+// fourFifthsMix in whole numbers: (2 base + 8 top) / 10, which the double form comes to for every pair of bytes.
+// 6554 / 65536 gives a tenth exactly up to 2560.
+Lanes fourFifthsInLanes(Lanes top, Lanes base) { return multiplyHigh(base + base + (top << 3), splat(6554)); }
+
+constexpr bool mixesInWholes() {
+    for (int top = 0; top < 256; ++top) {
+        for (int base = 0; base < 256; ++base) {
+            if ((2 * base + 8 * top) * 6554 >> 16 != fourFifthsMix(top, base)) return false;
+        }
+    }
+    return true;
+}
+static_assert(mixesInWholes());
+
 // Pale and airy: the picture screened with its own grey, over shadows lifted to a dusty violet.
 struct VintageBreeze {
     static constexpr ZVEResult kNoMemory = ZVE_ERR_ALLOCATION;
     static constexpr Rgb kDustyViolet{101, 69, 106};
 
-    PairTable drained;                       // the picture's grey, by the greatest and the least of a pixel's channels
-    std::array<PairTable, 3> screenAndDust;  // the screen with the grey, and the dust after it
+    PairTable drained;  // the picture's grey, by the greatest and the least of a pixel's channels
+    ChannelTables dust;
     SelectiveColour inks;
     Lut highlights;
 
@@ -36,13 +51,7 @@ struct VintageBreeze {
             }
             return int(greys.channel[0][least]);
         });
-        const ChannelTables dust =
-            tabulateChannels([](Rgb pixel) { return perChannel(VintageBreezeExclusionPixel, pixel, kDustyViolet); });
-        const Lut* dusted[] = {&dust.r, &dust.g, &dust.b};
-        for (int c = 0; c < 3; ++c) {
-            screenAndDust[c].fill(
-                [&](int top, int base) { return (*dusted[c])[fourFifthsMix(screen256(top, base), base)]; });
-        }
+        dust = tabulateChannels([](Rgb pixel) { return perChannel(VintageBreezeExclusionPixel, pixel, kDustyViolet); });
         inks.build({.reds = {50, 50, 50}, .neutrals = {13, 13, 1}, .blacks = {0, 49, 14}},
                    SelectiveColour::Form::Direct);
         highlights = spline({{0, 0}, {127, 128}, {178, 215}, {229, 255}});
@@ -56,17 +65,31 @@ struct VintageBreeze {
     }
 
     void operator()(PixelRun& run) const {
-        int16_t greys[PixelRun::kCapacity];
-        const int count = run.count;
+        // The greatest and the least channel in a loop of their own, which vectorises, of whole vectors of pixels.
+        const LaneRun pixels(run);
+        int16_t greys[PixelRun::kCapacity], greatest[PixelRun::kCapacity], least[PixelRun::kCapacity];
+        const int count = run.count, padded = pixels.count();
+        const int16_t *reds = run.channel[0], *greens = run.channel[1], *blues = run.channel[2];
         for (int i = 0; i < count; ++i) {
-            const int r = run.channel[0][i], g = run.channel[1][i], b = run.channel[2][i];
-            greys[i] = int16_t(drained(std::max({r, g, b}), std::min({r, g, b})));
+            greatest[i] = std::max(std::max(reds[i], greens[i]), blues[i]);
+            least[i] = std::min(std::min(reds[i], greens[i]), blues[i]);
         }
+        for (int i = 0; i < count; ++i)
+            greys[i] = int16_t(drained(greatest[i], least[i]));
+        std::fill(greys + count, greys + padded, int16_t{0});
+        // The screen with the grey at 80 %, in lanes, and then the dust: small tables, where three of pairs would
+        // spread the lookups over many pages.
+        const Lut* dusted[] = {&dust.r, &dust.g, &dust.b};
         for (int c = 0; c < 3; ++c) {
-            const PairTable& screen = screenAndDust[c];
             int16_t* levels = run.channel[c];
+            pixels.forEach([&](int i) {
+                const Lanes level = loadUnaligned<Lanes>(levels + i), grey = loadUnaligned<Lanes>(greys + i);
+                const Lanes screened = 255 - unsignedShift(wrappingProduct(255 - grey, 255 - level), 8);
+                storeUnaligned(levels + i, fourFifthsInLanes(screened, level));
+            });
+            const Lut& table = *dusted[c];
             for (int i = 0; i < count; ++i)
-                levels[i] = int16_t(screen(greys[i], levels[i]));
+                levels[i] = int16_t(table[levels[i]]);
         }
         run.apply(inks);
         lookUp(run, highlights);

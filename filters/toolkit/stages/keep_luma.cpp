@@ -1,5 +1,7 @@
 #include "filters/toolkit/stages/keep_luma.h"
 
+#include <algorithm>
+
 #include "filters/toolkit/stages/lanes.h"
 #include "filters/toolkit/stages/reciprocals.h"
 
@@ -166,14 +168,21 @@ void BlackAndWhiteMixer::operator()(PixelRun& run) const {
     }
 }
 
+// One loop with no branch, in single precision as it stands, so that it vectorises.
 void TruncatingGreyMixer::operator()(PixelRun& run) const {
-    run.apply([weights = *this](Rgb p) {
-        const auto [red, yellow, green, cyan, blue, magenta] = weights;
-        const int high = largest(p), low = smallest(p), mid = middle(p);
-        const float greenOrBlue = p.g == high ? green : blue, cyanOrMagenta = p.r == low ? cyan : magenta;
-        const float primary = p.r == high ? red : greenOrBlue, secondary = p.b == low ? yellow : cyanOrMagenta;
-        return grey(toByte(float(mid - low) * secondary + float(high - mid) * primary + float(low)));
-    });
+    const auto [red, yellow, green, cyan, blue, magenta] = *this;
+    const int16_t *rs = run.channel[0], *gs = run.channel[1], *bs = run.channel[2];
+    int16_t greys[PixelRun::kCapacity];
+    const int count = run.count;
+    for (int i = 0; i < count; ++i) {
+        const int r = rs[i], g = gs[i], b = bs[i];
+        const int high = std::max(std::max(r, g), b), low = std::min(std::min(r, g), b), mid = r + g + b - high - low;
+        const float greenOrBlue = g == high ? green : blue, cyanOrMagenta = r == low ? cyan : magenta;
+        const float primary = r == high ? red : greenOrBlue, secondary = b == low ? yellow : cyanOrMagenta;
+        greys[i] = int16_t(toByte(float(mid - low) * secondary + float(high - mid) * primary + float(low)));
+    }
+    for (int16_t* channel : run.channel)
+        std::copy_n(greys, count, channel);
 }
 
 }  // namespace ozve
