@@ -8,16 +8,28 @@ namespace {
 
 constexpr int kNowhere = -1;
 
+using Four = int __attribute__((vector_size(16)));
+using NarrowFour = uint16_t __attribute__((vector_size(8)));
+
+// Four columns, as ints.
+template <class Column>
+Four fourAt(const Column* columns) {
+    if constexpr (std::is_same_v<Column, int>) {
+        return loadUnaligned<Four>(columns);
+    } else {
+        return __builtin_convertvector(loadUnaligned<NarrowFour>(columns), Four);
+    }
+}
+
 // Each step adds the column that enters the window to `sum`, takes away the one that leaves it, and stores the result.
-template <class Sum>
-void slide(Sum sum, const int* entering, const int* leaving, int steps, Sum* sums) {
+template <class Sum, class Column>
+void slide(Sum sum, const Column* entering, const Column* leaving, int steps, Sum* sums) {
     int i = 0;
     if constexpr (std::is_same_v<Sum, int>) {
         // No compiler vectorises a running sum by itself: four steps are two shifted additions.
-        using Four = int __attribute__((vector_size(16)));
         constexpr Four kZeros{};
         for (Four before = kZeros + sum; i + 4 <= steps; i += 4) {
-            Four change = loadUnaligned<Four>(entering + i) - loadUnaligned<Four>(leaving + i);
+            Four change = fourAt(entering + i) - fourAt(leaving + i);
             change += __builtin_shufflevector(kZeros, change, 3, 4, 5, 6);
             change += __builtin_shufflevector(kZeros, change, 2, 3, 4, 5);
             storeUnaligned(sums + i, before + change);
@@ -38,7 +50,9 @@ ZVEResult BoxSums::prepare(const EffectCtx& ctx, int radius, int channels) {
     height_ = ctx.srcHeight;
     radius_ = radius;
     channels_ = channels;
-    return columns_.allocateZeroed(width_, channels);
+    columns_.reset();
+    narrowColumns_.reset();
+    return isNarrow() ? narrowColumns_.allocateZeroed(width_, channels) : columns_.allocateZeroed(width_, channels);
 }
 
 void BoxSums::start(const Band& band) {
@@ -50,9 +64,10 @@ void BoxSums::start(const Band& band) {
     row_ = kNowhere;
 }
 
+template <class Column>
 void BoxSums::sumColumns(int y, RunFunction read) {
     for (int c = 0; c < channels_; ++c) {
-        std::fill(columns(c) + firstColumn_, columns(c) + endColumn_, 0);
+        std::fill(columns<Column>(c) + firstColumn_, columns<Column>(c) + endColumn_, 0);
     }
     const int rowsAbove = std::max(radius_ - y, 0), rowsBelow = std::max(y + radius_ - (height_ - 1), 0);
     const MRect inside{firstColumn_, y - radius_ + rowsAbove, endColumn_, y + radius_ + 1 - rowsBelow};
@@ -60,14 +75,15 @@ void BoxSums::sumColumns(int y, RunFunction read) {
         read(run);
         const int times = 1 + (run.y == 0 ? rowsAbove : 0) + (run.y == height_ - 1 ? rowsBelow : 0);
         for (int c = 0; c < channels_; ++c) {
-            int* sums = columns(c) + run.x;
+            Column* sums = columns<Column>(c) + run.x;
             for (int i = 0, count = run.count; i < count; ++i) {
-                sums[i] += times * run.channel[c][i];
+                sums[i] = Column(sums[i] + times * run.channel[c][i]);
             }
         }
     });
 }
 
+template <class Column>
 void BoxSums::exchangeRows(int entering, int leaving, RunFunction read) {
     entering = clampTo(entering, 0, height_ - 1);
     forEachRunOf({firstColumn_, entering, endColumn_, entering + 1}, [&](PixelRun& gained) {
@@ -75,7 +91,7 @@ void BoxSums::exchangeRows(int entering, int leaving, RunFunction read) {
         read(gained);
         read(lost);
         for (int c = 0; c < channels_; ++c) {
-            int* sums = columns(c) + gained.x;
+            Column* sums = columns<Column>(c) + gained.x;
             for (int i = 0, count = gained.count; i < count; ++i) {
                 sums[i] += int16_t(gained.channel[c][i] - lost.channel[c][i]);
             }
@@ -88,23 +104,24 @@ void BoxSums::exchangeRows(int entering, int leaving, RunFunction read) {
     });
 }
 
+template <class Column>
 void BoxSums::moveToRow(int y, RunFunction read) {
     if (row_ == kNowhere || std::abs(y - row_) > side()) {
-        sumColumns(y, read);
+        sumColumns<Column>(y, read);
         row_ = y;
     }
     for (; row_ < y; ++row_) {
-        exchangeRows(row_ + radius_ + 1, row_ - radius_, read);
+        exchangeRows<Column>(row_ + radius_ + 1, row_ - radius_, read);
     }
     for (; row_ > y; --row_) {
-        exchangeRows(row_ - radius_ - 1, row_ + radius_, read);
+        exchangeRows<Column>(row_ - radius_ - 1, row_ + radius_, read);
     }
     nextColumn_ = kNowhere;
 }
 
-template <class Sum>
+template <class Sum, class Column>
 Sum BoxSums::sumAround(int channel, int x) {
-    const int* sums = columns(channel);
+    const Column* sums = columns<Column>(channel);
     const int columnsBefore = std::max(radius_ - x, 0), columnsAfter = std::max(x + radius_ - (width_ - 1), 0);
     const Sum outside = Sum{columnsBefore} * sums[0] + Sum{columnsAfter} * sums[width_ - 1];
     return std::accumulate(sums + (x - radius_ + columnsBefore), sums + (x + radius_ + 1 - columnsAfter), outside);
@@ -112,20 +129,20 @@ Sum BoxSums::sumAround(int channel, int x) {
 
 // Beyond the image its edge columns repeat: the column that enters the window stops at the last, and the one that
 // leaves it starts at the first. Those steps slide on copies of the edge.
-template <class Sum>
+template <class Sum, class Column>
 void BoxSums::slideAlong(int channel, int x, int count, Sum before, Sum* sums) {
-    const int* columns = this->columns(channel);
+    const Column* columns = this->columns<Column>(channel);
     const int reach = this->reach();
     const int enteringInside = std::clamp(width_ - reach - x, 0, count);
     const int leavingBefore = std::clamp(reach + 1 - x, 0, count);
-    int firstColumn[PixelRun::kCapacity], lastColumn[PixelRun::kCapacity];
+    Column firstColumn[PixelRun::kCapacity], lastColumn[PixelRun::kCapacity];
     const int ends[] = {std::min(enteringInside, leavingBefore), std::max(enteringInside, leavingBefore), count};
     for (int start = 0; const int end : ends) {
         if (end <= start) continue;
         const int steps = end - start;
-        const int* entering = columns + x + start + reach;
+        const Column* entering = columns + x + start + reach;
         if (start >= enteringInside) entering = std::fill_n(lastColumn, steps, columns[width_ - 1]) - steps;
-        const int* leaving = columns + x + start - reach - 1;
+        const Column* leaving = columns + x + start - reach - 1;
         if (start < leavingBefore) leaving = std::fill_n(firstColumn, steps, columns[0]) - steps;
         slide(before, entering, leaving, steps, sums + start);
         before = sums[end - 1];
@@ -133,22 +150,27 @@ void BoxSums::slideAlong(int channel, int x, int count, Sum before, Sum* sums) {
     }
 }
 
-template <class Sum>
-RunSumsOf<Sum> BoxSums::sumsUnder(const PixelRun& run, RunFunction read) {
-    if (run.y != row_) moveToRow(run.y, read);
+template <class Sum, class Column>
+RunSumsOf<Sum> BoxSums::sumsOver(const PixelRun& run, RunFunction read) {
+    if (run.y != row_) moveToRow<Column>(run.y, read);
     RunSumsOf<Sum> result;
     result.left = run.x;
     for (int c = 0; c < channels_; ++c) {
-        const int* sums = columns(c);
+        const Column* sums = columns<Column>(c);
         const int entering = sums[std::min(run.x + reach(), width_ - 1)];
         const int leaving = sums[std::max(run.x - reach() - 1, 0)];
         const int64_t before =
-            run.x == nextColumn_ ? lastSums_[c] : int64_t{sumAround<Sum>(c, run.x)} - entering + leaving;
-        slideAlong(c, run.x, run.count, Sum(before), result.channel[c]);
+            run.x == nextColumn_ ? lastSums_[c] : int64_t{sumAround<Sum, Column>(c, run.x)} - entering + leaving;
+        slideAlong<Sum, Column>(c, run.x, run.count, Sum(before), result.channel[c]);
         lastSums_[c] = result.channel[c][run.count - 1];
     }
     nextColumn_ = run.x + run.count;
     return result;
+}
+
+template <class Sum>
+RunSumsOf<Sum> BoxSums::sumsUnder(const PixelRun& run, RunFunction read) {
+    return isNarrow() ? sumsOver<Sum, uint16_t>(run, read) : sumsOver<Sum, int>(run, read);
 }
 
 RunSums BoxSums::under(const PixelRun& run, RunFunction read) { return sumsUnder<int>(run, read); }

@@ -52,21 +52,37 @@ public:
 private:
     template <class Sum>
     RunSumsOf<Sum> sumsUnder(const PixelRun& run, RunFunction read);
+    template <class Sum, class Column>
+    RunSumsOf<Sum> sumsOver(const PixelRun& run, RunFunction read);
 
+    template <class Column>
     void moveToRow(int y, RunFunction read);
+    template <class Column>
     void sumColumns(int y, RunFunction read);
+    template <class Column>
     void exchangeRows(int entering, int leaving, RunFunction read);
-    template <class Sum>
+    template <class Sum, class Column>
     Sum sumAround(int channel, int x);
-    template <class Sum>
+    template <class Sum, class Column>
     void slideAlong(int channel, int x, int count, Sum before, Sum* sums);
 
     // A window wider than the image adds nothing but edge columns, which are counted and not stored.
     int reach() const { return std::min(radius_, width_); }
-    int* columns(int channel) { return columns_.data() + channel * width_; }
+    // Columns are ints; those of an image of one row are 16 bits where they fit, since ints would take more than
+    // twice its band of one row. Sliding along 16 bits is slower.
+    bool isNarrow() const { return height_ == 1 && 255 * side() <= UINT16_MAX; }
+    template <class Column>
+    Column* columns(int channel) {
+        if constexpr (std::is_same_v<Column, int>) {
+            return columns_.data() + channel * width_;
+        } else {
+            return narrowColumns_.data() + channel * width_;
+        }
+    }
 
     int width_ = 0, height_ = 0, radius_ = 0, channels_ = 0;
     Buffer<int> columns_;
+    Buffer<uint16_t> narrowColumns_;
 
     // Of the call in progress.
     const EffectCtx* ctx_ = nullptr;

@@ -27,12 +27,16 @@ TEST(BoxSums, EqualPlainSumsAtAnyRadiusAndInAnyOrderOfRows) {
     const struct {
         int width, height, radius;
         MRect rect;
+        bool isWhite = false;  // the largest sums: the columns of a row, in 16 bits, are full at radius 128
     } cases[] = {
-        {270, 7, 2, {0, 0, 270, 7}}, {270, 12, 3, {5, 4, 265, 8}}, {9, 6, 0, {0, 0, 9, 6}},
-        {9, 6, 7, {3, 1, 9, 6}},     {9, 6, 32768, {0, 0, 9, 6}},  {1, 1, 4, {0, 0, 1, 1}},
+        {270, 7, 2, {0, 0, 270, 7}},       {270, 12, 3, {5, 4, 265, 8}},  {9, 6, 0, {0, 0, 9, 6}},
+        {9, 6, 7, {3, 1, 9, 6}},           {9, 6, 32768, {0, 0, 9, 6}},   {1, 1, 4, {0, 0, 1, 1}},
+        {270, 1, 5, {3, 0, 260, 1}},       {270, 1, 128, {0, 0, 270, 1}}, {20, 1, 128, {0, 0, 20, 1}, true},
+        {20, 1, 129, {0, 0, 20, 1}, true},
     };
     for (const auto& c : cases) {
-        const Picture source = testPicture(MPF_RGB24, c.width, c.height);
+        const Picture source = c.isWhite ? flatPicture(MPF_RGB24, c.width, c.height, {255, 255, 255})
+                                         : testPicture(MPF_RGB24, c.width, c.height);
         const EffectInstance instance(ZVE_EFFECT_NegativeLut, {}, source);
         std::vector<uint8_t*> rows;
         for (int y = 0; y < c.height; ++y) {

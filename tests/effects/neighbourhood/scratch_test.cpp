@@ -163,13 +163,6 @@ TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
                                    {0, height - std::min(9, height), width, height}};
             for (const MRect& band : bands) {
                 const Call call = run(preset, paramsFor(source), source, band);
-                // Definition softens by a sum of 32 bits for each column and channel, which one row cannot match.
-                const auto isSoftening = [&] {
-                    const ParamBlock params = paramsFor(source);
-                    return preset.id == ZVE_EFFECT_Definition &&
-                           loadUnaligned<DefinitionParams>(params.bytes.data()).strength < 0;
-                };
-                if (call.bandRows == 1 && isSoftening()) continue;
                 // GirlSoftLight blurs a grey beside its colours, and holds every row of both in a band of few rows.
                 if (preset.id == ZVE_EFFECT_GirlSoftLight && call.bandRows < 8) continue;
                 EXPECT_LE(call.callBytes, 2u * call.bandRows * source.bitmap().pitch[0] + plane)
