@@ -170,8 +170,6 @@ TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
                            loadUnaligned<DefinitionParams>(params.bytes.data()).strength < 0;
                 };
                 if (call.bandRows == 1 && isSoftening()) continue;
-                // GirlSoftLight blurs a grey beside its colours, and holds every row of both in a band of few rows.
-                if (preset.id == ZVE_EFFECT_GirlSoftLight && call.bandRows < 8) continue;
                 EXPECT_LE(call.callBytes, 2u * call.bandRows * source.bitmap().pitch[0] + plane)
                     << each.name << " on " << width << " x " << height << ", rows " << band.top << " to " << band.bottom
                     << " of a band of " << call.bandRows;
