@@ -116,9 +116,10 @@ ZVEResult BlurredRows::start(const MRect& rect, const MRect& bounds) {
     nextRow_ = source_.top;
 
     // Nothing is held that the image's rows would not hold: a short image keeps no more rows than it has.
+    isShort_ = heightOf(bounds) <= 2 * reach + 1 && widthOf(source_) == widthOf(rect);
     const bool keepsEveryRow = keep_ == kSharpToo && source_.top == rect.top && source_.bottom == rect.bottom;
-    if (!keepsEveryRow) ZVE_TRY(line_.allocate(widthOf(source_), channels_));
-    if (keep_ == kSharpToo) {
+    if (!isShort_ && !keepsEveryRow) ZVE_TRY(line_.allocate(widthOf(source_), channels_));
+    if (keep_ == kSharpToo && !isShort_) {
         ZVE_TRY(sharp_.allocate(source_.left, widthOf(source_), std::min(reach + 1, heightOf(rect)), channels_));
     }
     return blurredAcross_.allocate(rect.left, widthOf(rect), std::min(2 * reach + 1, heightOf(source_)), channels_);
@@ -147,6 +148,13 @@ PixelRun BlurredRows::blurredUnder(const PixelRun& run) {
 PixelRun BlurredRows::sharpUnder(const PixelRun& run) {
     readRowsAround(run.y);
     PixelRun sharp(run.x, run.y, run.count);
+    if (isShort_) {
+        read_(sharp);
+        for (int channel = channels_; channel < 3; ++channel) {
+            std::copy_n(sharp.channel[0], run.count, sharp.channel[channel]);
+        }
+        return sharp;
+    }
     for (int channel = 0; channel < 3; ++channel) {
         std::copy_n(sharp_.at(run.x, run.y, channel < channels_ ? channel : 0), run.count, sharp.channel[channel]);
     }
@@ -175,7 +183,8 @@ void BlurredRows::readRow(int y) {
     }
 }
 
-// Where the kernel reaches beyond the image, the taps are read from a copy with the edge repeated.
+// Where the kernel reaches beyond the image, or the row is blurred in place, the taps are read from a copy with the
+// edge repeated. In place, the bytes before x are means already: the copy carries them over from the last step.
 void BlurredRows::blurAlongRow(int y, int channel, const uint8_t* row) {
     const int reach = kernel_.reach();
     uint8_t padded[2 * BlurKernel::kMaxReach + PixelRun::kCapacity];
@@ -184,9 +193,13 @@ void BlurredRows::blurAlongRow(int y, int channel, const uint8_t* row) {
         const int count = std::min(rect_.right - x, PixelRun::kCapacity);
         const int first = x - reach, end = x + count + reach;
         const uint8_t* taps = row + first - source_.left;
-        if (first < source_.left || end > source_.right) {
-            const int from = std::max(first, source_.left), to = std::min(end, source_.right);
-            std::fill(padded, padded + (from - first), row[0]);
+        if (isShort_ || first < source_.left || end > source_.right) {
+            const int from = std::max(isShort_ ? x : first, source_.left), to = std::min(end, source_.right);
+            if (isShort_ && x > rect_.left) {
+                std::copy_n(padded + PixelRun::kCapacity, reach, padded);
+            } else {
+                std::fill(padded, padded + (from - first), row[0]);
+            }
             std::copy(row + from - source_.left, row + to - source_.left, padded + (from - first));
             std::fill(padded + (to - first), padded + (end - first), row[widthOf(source_) - 1]);
             taps = padded;

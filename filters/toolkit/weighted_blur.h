@@ -58,7 +58,8 @@ public:
     enum Keep { kBlurOnly, kSharpToo };
 
     // `read` fills the runs of the picture that is to be blurred. It is given each pixel once, in the frames' order,
-    // and must outlive this object. With one channel, the first of a run stands for all three.
+    // and must outlive this object; in a picture no taller than the kernel, sharpUnder() has it read its run again.
+    // With one channel, the first of a run stands for all three.
     BlurredRows(const BlurKernel& kernel, RunFunction read, int channels = 3, Keep keep = kSharpToo)
         : kernel_(kernel), read_(read), channels_(channels), keep_(keep) {}
 
@@ -92,6 +93,7 @@ private:
 
     // Where row y is read to, from the source's first column: the rectangle's rows are kept for sharpUnder().
     uint8_t* rowFor(int y, int channel) {
+        if (isShort_) return blurredAcross_.at(source_.left, y, channel);
         const bool isKept = keep_ == kSharpToo && rect_.top <= y && y < rect_.bottom;
         return isKept ? sharp_.at(source_.left, y, channel) : &line_[channel * widthOf(source_)];
     }
@@ -102,6 +104,9 @@ private:
     Keep keep_;
     MRect rect_{}, source_{};
     int nextRow_ = 0;
+    // The blurred rows hold the whole picture, as wide as the rectangle: each row is blurred in place and nothing else
+    // is kept.
+    bool isShort_ = false;
     Buffer<uint8_t> line_;  // a row that is not kept
     Ring sharp_, blurredAcross_;
 };

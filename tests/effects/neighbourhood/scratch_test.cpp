@@ -163,8 +163,6 @@ TEST(NeighbourhoodScratch, IsAtMostTwiceTheBand) {
                                    {0, height - std::min(9, height), width, height}};
             for (const MRect& band : bands) {
                 const Call call = run(preset, paramsFor(source), source, band);
-                // GirlSoftLight blurs a grey beside its colours, and holds every row of both in a band of few rows.
-                if (preset.id == ZVE_EFFECT_GirlSoftLight && call.bandRows < 8) continue;
                 EXPECT_LE(call.callBytes, 2u * call.bandRows * source.bitmap().pitch[0] + plane)
                     << each.name << " on " << width << " x " << height << ", rows " << band.top << " to " << band.bottom
                     << " of a band of " << call.bandRows;
