@@ -64,10 +64,11 @@ void adjustYuv(const YuvView& work, const ZVEAutoFixParam& param) {
     work.map(tabulate([&](int level) { return (gain * (level + 1) + 512) >> 10; }), chromaGainTable(gain));
 }
 
-// A flat channel has nothing to stretch.
+// The clip levels of a flat channel cross, one level either side of its own, and the line through them falls: the
+// channel becomes 127. Levels that meet would make the line vertical; that channel is left as it is.
 Stretch channelStretch(const Histogram& channel) {
     const LevelRange range = GetHistClipLevels(channel, 0.006, 0.006);
-    return Stretch(range.low < range.high ? range : kFullRange);
+    return Stretch(range.low != range.high ? range : kFullRange);
 }
 
 }  // namespace

@@ -40,10 +40,10 @@ int nearestColumn(int codeword, int modifier) {
     return nearest;
 }
 
-// For blocks whose halves cover the same pixels: mixes colours, codewords and modifiers, without decoding.
-Block mixFields(const Block& a, const Block& b, Weights weights, bool flipped) {
+// For blocks with halves side by side: mixes colours, codewords and modifiers, without decoding.
+Block mixFields(const Block& a, const Block& b, Weights weights) {
     const auto mixedColour = [&](int half) { return weights.mix(a.base.colour(half), b.base.colour(half)); };
-    Block mixed = {.base = quantisePair(mixedColour(0), mixedColour(1), narrow), .flipped = flipped};
+    Block mixed = {.base = quantisePair(mixedColour(0), mixedColour(1), narrow), .flipped = false};
     for (int half = 0; half < 2; ++half)
         mixed.codeword[half] = std::min(weights.mix(a.codeword[half], b.codeword[half]), kCodewords - 1);
     for (int y = 0; y < kSide; ++y) {
@@ -55,20 +55,22 @@ Block mixFields(const Block& a, const Block& b, Weights weights, bool flipped) {
     return mixed;
 }
 
-// For blocks whose halves cross, which have no fields in common.
+// For a flipped block, whose halves are stacked and so have no fields in common with a merged block's: the pixels are
+// mixed, and encoded as the fast mode encodes them.
 Block mixPixels(const Block& a, const Block& b, Weights weights) {
     Tile tile = decode(a);
     const Tile other = decode(b);
     for (size_t i = 0; i < sizeof tile.bytes; ++i)
         tile.bytes[i] = uint8_t(weights.mix(tile.bytes[i], other.bytes[i]));
-    return encodeWithAverages(tile.pixels());
+    return encodeSideBySide(tile.pixels());
 }
 
+// A merged block is never flipped. A flipped block without weight plays no part.
 Words mix(Words wordsA, Words wordsB, Weights weights) {
     const Block a = unpack(wordsA);
     const Block b = unpack(wordsB);
-    if (a.flipped != b.flipped && weights.a != 0 && weights.b != 0) return pack(mixPixels(a, b, weights));
-    return pack(mixFields(a, b, weights, weights.a != 0 ? a.flipped : b.flipped));
+    if ((a.flipped && weights.a != 0) || (b.flipped && weights.b != 0)) return pack(mixPixels(a, b, weights));
+    return pack(mixFields(a, b, weights));
 }
 
 bool isTexture(const MBitmap* bitmap) { return hasBlockRows(bitmap) && bitmap->format == MPF_ETC1; }
@@ -82,12 +84,17 @@ bool isPlacement(const MBitmap& src, const MRect* rect, const MPoint* position) 
            contains(wholeBlocksOf(src), *rect);
 }
 
+// Where `rect` lands in `dst`: inside out if it lies wholly outside, and empty if it touches an edge.
+MRect placedArea(const MBitmap& dst, const MRect& rect, MPoint at) {
+    const MRect placed = {at.x, at.y, saturateToInt(int64_t{at.x} + widthOf(rect)),
+                          saturateToInt(int64_t{at.y} + heightOf(rect))};
+    return intersection(placed, wholeBlocksOf(dst));
+}
+
 // Calls visit(dst blocks, src blocks, bytes) for each row of blocks of `rect` that lands in `dst`.
 template <class Visit>
 void forEachPlacedRow(const MBitmap& dst, const MBitmap& src, const MRect& rect, MPoint at, Visit visit) {
-    const MRect placed = {at.x, at.y, saturateToInt(int64_t{at.x} + widthOf(rect)),
-                          saturateToInt(int64_t{at.y} + heightOf(rect))};
-    const MRect area = intersection(placed, wholeBlocksOf(dst));
+    const MRect area = placedArea(dst, rect, at);
     if (isEmpty(area)) return;
     for (int y = area.top; y < area.bottom; y += kSide) {
         visit(blockAt(dst, area.left, y), blockAt(src, area.left - at.x + rect.left, y - at.y + rect.top),
@@ -120,6 +127,9 @@ ZVEResult KvoGL_Merge_ETC(const MBitmap* dst, const MBitmap* overlay, const MBit
 
     const auto weightOf = [](double share) { return toInt(0.5 + share * kFullWeight); };
     const Weights weights = {weightOf(alpha), weightOf(1.0f - alpha)};
+    // A rectangle wholly outside leaves dst as it was; one that touches an edge still gives the base.
+    const MRect area = placedArea(*base, *rect, *position);
+    if (area.left > area.right || area.top > area.bottom) return ZVE_OK;
     copyBlocks(*dst, *base, wholeBlocksOf(*base), {0, 0});
     forEachPlacedRow(*dst, *overlay, *rect, *position, [&](uint8_t* under, const uint8_t* over, int bytes) {
         for (int i = 0; i < bytes; i += kBlockBytes)

@@ -198,7 +198,12 @@ typedef struct ZVEAutoFixResult {
     int32_t reserved1;                                   /* never written */
     int32_t sharpness;                                   /* 0 to 100 */
 
-    /* Written for RGB with `levelOn`. A level v becomes (v * gain + offset) / 1024. */
+    /*
+     * Written for RGB with `levelOn`. A level v becomes (v * gain + offset) / 1024, limited to 0..255: each channel is
+     * stretched between levels just inside its darkest and its brightest 0.6 %. A channel of one level v from 1 to 254
+     * has them the wrong way round, at v + 1 and v - 1: its gain is -130560, and it becomes 127. One whose two levels
+     * are the same is left as it is, with gain 1024 and offset 0.
+     */
     int32_t levelGainR, levelOffsetR;
     int32_t levelGainG, levelOffsetG;
     int32_t levelGainB, levelOffsetB;

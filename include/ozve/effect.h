@@ -160,8 +160,10 @@ ZVE_API ZVEEffectProcessor ZVEEffectProcess_C_Slow;
 
 /*
  * The parameter block that most named looks share: 56 bytes on every target. Each look says which fields it reads.
- * A look that ends by mixing its result with the source has no source left when it runs in place: `intensity` then
- * has no effect on that mix.
+ * Where `intensity` fades a look back to the source, it does so in one of two ways, which the family headers tell
+ * apart. Most such looks mix the finished rectangle with the source in a last pass, which reads the source again: in
+ * place none is left, and they apply in full. The others, ZVE_EFFECT_M1vscocam among them, mix each pixel with the
+ * source as they read it, and keep their intensity in place.
  */
 typedef struct FilterParamBlock {
     int32_t x, y;      /* a position */

@@ -36,6 +36,17 @@ TEST(AutoFix, RunsTheWholeChainOnRgb) {
         EXPECT_EQ(fixOf(*room(format)), is565(format) ? highColour : trueColour) << std::hex << format;
 }
 
+TEST(AutoFix, FindsTheShadowsOfAFlatPictureAfterLevellingItToMidGrey) {
+    // Grey 200 becomes 127. Of the 8 pixels, the shadows must pass 8 * (1 - 127 / 255) = 4.02 and the highlights
+    // 8 * 127 / 255 = 3.98, which both first do at 127.
+    const Result words =
+        fixOf(*Picture(MPF_RGB24, 4, 2, flat(grey(200))), {.levelOn = 1, .shadowOn = 1, .highlightOn = 1});
+    std::array<int32_t, 12> fromLevels;  // words 9 to 20
+    std::copy_n(words.begin() + 9, fromLevels.size(), fromLevels.begin());
+    EXPECT_EQ(fromLevels, (std::array<int32_t, 12>{-130560, 26242560, -130560, 26242560, -130560, 26242560, 126, 128,
+                                                   126, 128, 1, 1}));
+}
+
 TEST(AutoFix, RunsTheShorterChainOnYuvHoweverItsChromaIsGiven) {
     const Result expected = {4,      0,      -2,     21,     26,     198,    33,     kUnset, 13,     kUnset,
                              kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset,

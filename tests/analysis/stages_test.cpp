@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "analysis/auto_fix/stages.h"
 #include "analysis/counting.h"
 #include "tests/analysis/picture.h"
@@ -113,17 +115,43 @@ TEST(YuvAdjustment, ReachesAChromaSampleOnceForEachOfItsPixels) {
     }
 }
 
-TEST(ClipLevels, LieOneLevelInsideTheCrossings) {
-    const auto levels = [](int only, double fraction) {
+TEST(ClipLevels, LieOneLevelInsideTheCrossingsAndStretchAFlatChannelToMidGrey) {
+    struct Levelled {
+        int gain, offset, becomes;
+    };
+    const struct {
+        int only;  // the one level of the histogram, if any
+        double fraction;
+        int low, high;
+        std::optional<Levelled> levelled;  // a flat picture of that level, through the levels stage
+    } cases[] = {
+        // Worked by hand: gain 255 / (high - low) and offset low * 255 / (low - high), both times 1024; a level
+        // becomes (level * gain + offset) >> 10, clamped.
+        {0, 0.006, 1, 255, Levelled{1028, -1028, 0}},
+        {1, 0.006, 2, 0, Levelled{-130560, 261120, 127}},
+        {90, 0.006, 91, 89, Levelled{-130560, 11880960, 127}},
+        {128, 0.006, 129, 127, Levelled{-130560, 16842240, 127}},
+        {254, 0.006, 255, 253, Levelled{-130560, 33292800, 127}},
+        {255, 0.006, 0, 254, Levelled{1028, 0, 255}},
+        {90, 0, 0, 255, {}},
+        {-1, 0.006, 0, 255, {}},  // 256 empty bins added, which as a byte is 0
+    };
+    for (const auto& [only, fraction, low, high, levelled] : cases) {
+        SCOPED_TRACE(testing::Message() << only << " at " << fraction);
         Histogram histogram{};
         if (only >= 0) histogram[only] = 1000;
-        return wordsOf(GetHistClipLevels(histogram, fraction, fraction));
-    };
-    EXPECT_EQ(levels(90, 0.006), (std::array{91, 89}));
-    EXPECT_EQ(levels(0, 0.006), (std::array{1, 255}));
-    EXPECT_EQ(levels(255, 0.006), (std::array{0, 254}));
-    EXPECT_EQ(levels(90, 0), (std::array{0, 255}));
-    EXPECT_EQ(levels(-1, 0.006), (std::array{0, 255}));
+        EXPECT_EQ(wordsOf(GetHistClipLevels(histogram, fraction, fraction)), (std::array{low, high}));
+        if (!levelled) continue;
+
+        const Picture picture(MPF_RGB24, 4, 3, flat(grey(only)));
+        ZVEAutoFixResult result{};
+        GetAutolevelPara(*picture, result);
+        EXPECT_EQ((std::array{result.levelGainR, result.levelGainG, result.levelGainB}),
+                  (std::array{levelled->gain, levelled->gain, levelled->gain}));
+        EXPECT_EQ((std::array{result.levelOffsetR, result.levelOffsetG, result.levelOffsetB}),
+                  (std::array{levelled->offset, levelled->offset, levelled->offset}));
+        EXPECT_EQ(picture.at(3, 2), (Triple{levelled->becomes, levelled->becomes, levelled->becomes}));
+    }
 }
 
 TEST(Contrast, ClipsNoFurtherThanTheMeanAllows) {
@@ -152,15 +180,15 @@ TEST(Contrast, StretchesRgbAndOnlyScalesYuv) {
     EXPECT_EQ(adjusted(ContrastAdjust_NV21, MPF_NV21, {9, 9, 9}, {.contrastHigh = 255}), (Triple{9, 9, 9}));
 }
 
-TEST(Levels, StretchEachChannelButAFlatOne) {
-    // Blue's clip levels meet, green's cross.
+TEST(Levels, StretchEachChannelButOneWhoseLevelsMeet) {
+    // Blue's clip levels meet at 31, green's cross at 91 and 89.
     const Picture picture(MPF_BGR24, 2, 1, [](int x, int) { return x == 0 ? Rgb{49, 90, 30} : Rgb{136, 90, 32}; });
     ZVEAutoFixResult result{};
     GetAutolevelPara(*picture, result);
-    EXPECT_EQ((Triple{result.levelGainR, result.levelGainG, result.levelGainB}), (Triple{3072, 1024, 1024}));
-    EXPECT_EQ((Triple{result.levelOffsetR, result.levelOffsetG, result.levelOffsetB}), (Triple{-153600, 0, 0}));
-    EXPECT_EQ(picture.at(0, 0), (Triple{0, 90, 30}));
-    EXPECT_EQ(picture.at(1, 0), (Triple{255, 90, 32}));
+    EXPECT_EQ((Triple{result.levelGainR, result.levelGainG, result.levelGainB}), (Triple{3072, -130560, 1024}));
+    EXPECT_EQ((Triple{result.levelOffsetR, result.levelOffsetG, result.levelOffsetB}), (Triple{-153600, 11880960, 0}));
+    EXPECT_EQ(picture.at(0, 0), (Triple{0, 127, 30}));
+    EXPECT_EQ(picture.at(1, 0), (Triple{255, 127, 32}));
 }
 
 TEST(ShadowAndHighlight, DivideThePixelsByTheMean) {

@@ -79,8 +79,9 @@ Image uncompress(const Image& texture) {
     return image;
 }
 
-Image merge(const Image& overlay, const Image& base, MRect rect, MPoint at, float alpha) {
+Image merge(const Image& overlay, const Image& base, MRect rect, MPoint at, float alpha, uint8_t before = 0) {
     Image merged = {MPF_ETC1, base.width, base.height};
+    std::ranges::fill(merged.bytes, before);
     const MBitmap dst = merged.bitmap(), over = overlay.bitmap(), under = base.bitmap();
     EXPECT_EQ(KvoGL_Merge_ETC(&dst, &over, &under, &rect, &at, alpha), ZVE_OK);
     return merged;
@@ -266,13 +267,17 @@ Words mixBlocks(Words a, Words b, int weightA, int weightB) {
 TEST(Etc1Compose, PlacesTheRectangleAndClipsIt) {
     const Image overlay = noiseTexture(16, 16, 1), base = noiseTexture(12, 8, 2);
     const MRect rect = {4, 8, 16, 16};
+    constexpr uint8_t kBefore = 0x5A;
     for (const MPoint at :
          {MPoint{0, 0}, {-4, -4}, {8, 4}, {12, 0}, {40, -40}, {INT32_MAX - 3, INT32_MIN}, {INT32_MIN, 0}}) {
         SCOPED_TRACE(testing::Message() << "at " << at.x << ", " << at.y);
         const Image cropped = base;
         const MBitmap src = overlay.bitmap(), dst = cropped.bitmap();
         ASSERT_EQ(KvoGL_Crop_ETC(&src, &dst, &rect, &at), ZVE_OK);
-        const Image merged = merge(overlay, base, rect, at, 0.3f);
+        const Image merged = merge(overlay, base, rect, at, 0.3f, kBefore);
+        // Wholly outside, not even touching an edge, the merge leaves its destination alone.
+        const bool outside = std::max<int64_t>(at.x, 0) > std::min<int64_t>(int64_t{at.x} + 12, base.width) ||
+                             std::max<int64_t>(at.y, 0) > std::min<int64_t>(int64_t{at.y} + 8, base.height);
         for (int y = 0; y < base.height; y += 4) {
             for (int x = 0; x < base.width; x += 4) {
                 const int64_t fromX = int64_t{x} - at.x + rect.left, fromY = int64_t{y} - at.y + rect.top;
@@ -281,9 +286,41 @@ TEST(Etc1Compose, PlacesTheRectangleAndClipsIt) {
                 const Words under = base.block(x, y);
                 const Words over = covered ? overlay.block(int(fromX), int(fromY)) : under;
                 EXPECT_EQ(cropped.block(x, y), over);
-                EXPECT_EQ(merged.block(x, y), covered ? mixBlocks(over, under, 307, 717) : under);
+                if (outside) {
+                    EXPECT_EQ(merged.block(x, y), (Words{0x5A5A5A5A, 0x5A5A5A5A}));
+                } else {
+                    EXPECT_EQ(merged.block(x, y), covered ? mixBlocks(over, under, 307, 717) : under);
+                }
+                if (covered) {
+                    EXPECT_EQ(merged.block(x, y)[0] & kFlipBit, 0u);
+                }
             }
         }
+    }
+}
+
+TEST(Etc1Compose, LeavesTheDestinationAloneOnlyWhenTheRectangleMissesTheBase) {
+    const Image overlay = noiseTexture(8, 8, 4), base = noiseTexture(8, 8, 5);
+    constexpr uint8_t kBefore = 0xC3;
+    const struct {
+        MPoint at;
+        bool touches;
+    } cases[] = {
+        // On an edge: the base, with nothing merged into it.
+        {{8, 0}, true},
+        {{0, 8}, true},
+        {{-4, 0}, true},
+        {{0, -4}, true},
+        // Beyond it.
+        {{12, 0}, false},
+        {{0, 12}, false},
+        {{-8, 0}, false},
+        {{0, -8}, false},
+        {{12, 12}, false},
+    };
+    for (const auto& [at, touches] : cases) {
+        const Image merged = merge(overlay, base, {0, 0, 4, 4}, at, 0.5f, kBefore);
+        EXPECT_EQ(merged.bytes, touches ? base.bytes : Bytes(base.bytes.size(), kBefore)) << at.x << ", " << at.y;
     }
 }
 
@@ -298,25 +335,56 @@ TEST(Etc1Compose, KeepsADifferentialBlockThatHasAllTheWeight) {
     const Image texture = compress(landscape(48, 40), KVOGL_ETC_SLOW), other = noiseTexture(48, 40, 3);
     const Image over = merge(texture, other, {0, 0, 48, 40}, {0, 0}, 1);
     EXPECT_EQ(merge(other, texture, {0, 0, 48, 40}, {0, 0}, 0).bytes, over.bytes);
+    // A flipped block is encoded again from its pixels, unflipped.
+    const Image reencoded = compress(uncompress(texture), KVOGL_ETC_FAST);
+    int kept = 0, flipped = 0;
     for (int y = 0; y < 40; y += 4) {
         for (int x = 0; x < 48; x += 4) {
-            if (texture.block(x, y)[0] & kDifferentialBit) {
+            const uint32_t bits = texture.block(x, y)[0];
+            if (bits & kFlipBit) {
+                EXPECT_EQ(over.block(x, y), reencoded.block(x, y));
+                ++flipped;
+            } else if (bits & kDifferentialBit) {
                 EXPECT_EQ(over.block(x, y), texture.block(x, y));
+                ++kept;
             }
         }
     }
+    EXPECT_GT(kept, 0);
+    EXPECT_GT(flipped, 0);
 }
 
-TEST(Etc1Compose, MixesFlippedBlocksInTheirOwnPlaces) {
-    const Image stacked = halves({220, 30, 30}, {30, 30, 220}, true);
+// What the merge makes of a flipped block: the pixels of both blocks mixed, encoded as the fast mode encodes them.
+Words pixelMix(const Image& overlay, const Image& base, float alpha) {
+    const int weightA = int(0.5 + alpha * 1024.0), weightB = int(0.5 + (1.0f - alpha) * 1024.0);
+    const Image a = uncompress(overlay), b = uncompress(base);
+    Image mixed = a;
+    for (size_t i = 0; i < mixed.bytes.size(); ++i)
+        mixed.bytes[i] = uint8_t((weightA * a.bytes[i] + weightB * b.bytes[i]) >> 10);
+    return compress(mixed, KVOGL_ETC_FAST).block(0, 0);
+}
+
+TEST(Etc1Compose, MixesFlippedBlocksAsPixelsAndNeverWritesOne) {
+    const Image stacked = compress(halves({220, 30, 30}, {30, 30, 220}, true), KVOGL_ETC_SLOW);
+    ASSERT_EQ(stacked.block(0, 0)[0] & kFlipBit, kFlipBit);
     for (const bool otherIsStacked : {true, false}) {
-        const Image other = halves({90, 90, 90}, {130, 130, 130}, otherIsStacked);
-        Image expected = stacked;
-        for (size_t i = 0; i < expected.bytes.size(); ++i)
-            expected.bytes[i] = uint8_t((stacked.bytes[i] + other.bytes[i]) / 2);
-        const Image a = compress(stacked, KVOGL_ETC_SLOW), b = compress(other, KVOGL_ETC_SLOW);
-        EXPECT_LT(rmsError(uncompress(merge(a, b, {0, 0, 4, 4}, {0, 0}, 0.5f)), expected), 8);
-        EXPECT_LT(rmsError(uncompress(merge(b, a, {0, 0, 4, 4}, {0, 0}, 0.5f)), expected), 8);
+        const Image other = compress(halves({90, 90, 90}, {130, 130, 130}, otherIsStacked), KVOGL_ETC_SLOW);
+        ASSERT_EQ(other.block(0, 0)[0] & kFlipBit, otherIsStacked ? kFlipBit : 0);
+        for (const float alpha : {0.0f, 0.3f, 0.5f, 1.0f}) {
+            SCOPED_TRACE(testing::Message() << otherIsStacked << " at " << alpha);
+            const Image over = merge(stacked, other, {0, 0, 4, 4}, {0, 0}, alpha);
+            const Image under = merge(other, stacked, {0, 0, 4, 4}, {0, 0}, 1 - alpha);
+            EXPECT_EQ(over.block(0, 0)[0] & kFlipBit, 0u);
+            EXPECT_EQ(under.block(0, 0)[0] & kFlipBit, 0u);
+            if (alpha == 0 && !otherIsStacked) {
+                // A flipped block without weight plays no part: the other might as well be mixed with itself.
+                EXPECT_EQ(over.bytes, merge(other, other, {0, 0, 4, 4}, {0, 0}, 0).bytes);
+                EXPECT_EQ(under.bytes, merge(other, other, {0, 0, 4, 4}, {0, 0}, 1).bytes);
+            } else {
+                EXPECT_EQ(over.block(0, 0), pixelMix(stacked, other, alpha));
+                EXPECT_EQ(under.block(0, 0), pixelMix(other, stacked, 1 - alpha));
+            }
+        }
     }
 }
 

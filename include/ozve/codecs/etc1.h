@@ -45,7 +45,8 @@ ZVE_API ZVEResult KvoGL_Crop_ETC(const MBitmap* src, const MBitmap* dst, const M
 
 /*
  * Copies `base` to `dst`, which has the same size, then fades `rect` of `overlay` in at `position`, as KvoGL_Crop_ETC
- * would place it. `alpha` is the overlay's opacity, from 0 to 1.
+ * would place it. `alpha` is the overlay's opacity, from 0 to 1. A rectangle that lies wholly outside the base, not
+ * even touching its edge, leaves `dst` as it was. The blocks are mixed as KvoGLABlock mixes them.
  */
 ZVE_API ZVEResult KvoGL_Merge_ETC(const MBitmap* dst, const MBitmap* overlay, const MBitmap* base, const MRect* rect,
                                   const MPoint* position, float alpha);
@@ -115,7 +116,13 @@ ZVE_API void KvoGLquantize444ColorCombinedPerceptual(const float average[3], int
 ZVE_API int32_t KvoGLcalcBlockPerceptualErrorRGB(const uint8_t* image, const uint8_t* decoded, int32_t width,
                                                  int32_t height, int32_t x, int32_t y);
 
-/* Mixes blocks A and B with weights from 0 to 1024 that add up to 1024, give or take one. Returns 0. */
+/*
+ * Mixes blocks A and B with weights from 0 to 1024 that add up to 1024, give or take one, and returns 0. The result is
+ * never flipped. Blocks whose halves lie side by side are mixed field by field: base colours, codewords, and each
+ * pixel's modifier. If a block that has any weight is flipped, its halves are stacked and have no fields in common
+ * with the result's: then the two blocks are decoded, their pixels mixed, each byte as (weightA * a + weightB * b) >>
+ * 10, and the mix encoded as KVOGL_ETC_FAST encodes it.
+ */
 ZVE_API int32_t KvoGLABlock(uint32_t a0, uint32_t a1, uint32_t b0, uint32_t b1, uint32_t* out0, uint32_t* out1,
                             int32_t weightA, int32_t weightB);
 

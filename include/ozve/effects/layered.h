@@ -212,8 +212,10 @@ enum {
  *
  * The process has one painting and no lock on it: make one call at a time. Only ZVE_PAINT_RELEASE frees it.
  *
- * Returns ZVE_ERR_INVALID for an unknown style or mode, or for bitmaps that are null, unlike, empty, or have no plane
- * or too short a pitch; or ZVE_ERR_NO_MEMORY. Then nothing has been drawn or added to the painting.
+ * Returns ZVE_ERR_INVALID for an unknown style or mode, for bitmaps that are null, unlike or empty, or, in one of the
+ * four formats, for a bitmap without plane 0 or with too short a pitch; or ZVE_ERR_NO_MEMORY. Then nothing has been
+ * drawn or added to the painting. On any other format, grey and NV21 among them, the planes are not read and the call
+ * returns ZVE_OK, having drawn nothing: a stroke still opens the painting and moves its last point.
  */
 ZVE_API ZVEResult ZVEFilterPaint(const MBitmap* src, const MBitmap* dst, EffectId effectId, int32_t intensity,
                                  uint32_t mode, int32_t x, int32_t y, int32_t noInterpolation, int32_t brushSize,

@@ -203,12 +203,17 @@ TEST_F(Paint, RefusesBadArgumentsAndLeavesOtherFormatsAlone) {
     bad[3].plane[0] = nullptr;
     bad[4].pitch[0] = 4 * 90 - 1;
     const Picture yuv = testPicture(MPF_NV21, 20, 20), untouched = yuv;
+    // Formats that are not painted are not read either: a missing plane passes.
+    MBitmap grey = {MPF_GREY8, 20, 20}, noPlane = yuv.bitmap();
+    noPlane.plane[0] = nullptr;
     for (const uint32_t mode : {ZVE_PAINT_RENDER, ZVE_PAINT_STROKE, ZVE_PAINT_STROKE}) {
         for (const MBitmap& dst : bad) {
             EXPECT_EQ(ZVEFilterPaint(&source.bitmap(), &dst, kStyles[1], 50, mode, 5, 5, 0, 9, 0), ZVE_ERR_INVALID);
         }
         EXPECT_EQ(ZVEFilterPaint(nullptr, &canvas.bitmap(), kStyles[2], 50, mode, 5, 5, 0, 9, 0), ZVE_ERR_INVALID);
         EXPECT_EQ(ZVEFilterPaint(&untouched.bitmap(), &yuv.bitmap(), kStyles[1], 50, mode, 5, 5, 0, 9, 0), ZVE_OK);
+        EXPECT_EQ(ZVEFilterPaint(&untouched.bitmap(), &noPlane, kStyles[1], 50, mode, 5, 5, 0, 9, 0), ZVE_OK);
+        EXPECT_EQ(ZVEFilterPaint(&grey, &grey, kStyles[1], 50, mode, 5, 5, 0, 9, 0), ZVE_OK);
     }
     EXPECT_TRUE(sameBytes(yuv, untouched));
 }

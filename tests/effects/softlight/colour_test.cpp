@@ -117,6 +117,19 @@ TEST(SoftLightLooks, IntensityZeroGivesTheSourceBack) {
     }
 }
 
+TEST(SoftLightLooks, InPlaceOnlyALastPassLosesItsIntensity) {
+    const Picture source = testPicture(MPF_RGB24, 40, 30);
+    const FilterParamBlock half{.intensity = 50};
+    for (const auto& [id, mixesEachPixel] : {std::pair{ZVE_EFFECT_M1vscocam, true}, {ZVE_EFFECT_M2_VSCOCAM, false}}) {
+        Picture picture = source;
+        ASSERT_EQ(EffectInstance(id, half, source).render(picture, picture), ZVE_OK);
+        const FilterParamBlock& same = mixesEachPixel ? half : kFullIntensity;
+        const FilterParamBlock& other = mixesEachPixel ? kFullIntensity : half;
+        EXPECT_TRUE(samePixels(picture, rendered(id, same, source))) << std::hex << id;
+        EXPECT_FALSE(samePixels(picture, rendered(id, other, source))) << std::hex << id;
+    }
+}
+
 TEST(SoftLightLooks, AByteWeightStopsAtFullIntensityAndAFractionGoesOn) {
     const Picture source = testPicture(MPF_RGB24, 40, 30);
     const std::pair<EffectId, bool> isLimited[] = {{ZVE_EFFECT_Monochrome14, true},
