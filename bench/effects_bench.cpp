@@ -35,7 +35,9 @@ void addPreset(const Preset& preset, MPixelFormat format, const std::string& suf
 
 // Time per pixel should not depend on the picture's size.
 void addSizes(const char* name) {
-    for (const auto& [width, height] : {std::pair{1152, 864}, {4000, 3000}, {8000, 6000}}) {
+    for (const std::pair<int, int>& size : {std::pair{1152, 864}, {4000, 3000}, {8000, 6000}}) {
+        // Named one by one: clang 14 does not let a lambda capture a structured binding.
+        const int width = size.first, height = size.second;
         add("size/" + std::string(name) + "/" + std::to_string((width * height + 500000) / 1000000) + "MP",
             [name, width, height](benchmark::State& state) {
                 const Preset& preset = *findPreset(name);

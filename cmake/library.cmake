@@ -14,6 +14,16 @@ target_compile_options(ozve_objects PRIVATE
 target_link_libraries(ozve_objects PUBLIC ozve_dependencies)
 set_target_properties(ozve_objects PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 
+# Where atomics may be called out of line (GCC on AArch64), the helpers ask at load whether the processor has the
+# newer instructions. Inline ones need no such question.
+include(CheckCompilerFlag)
+set(CMAKE_REQUIRED_FLAGS -Werror)
+check_compiler_flag(CXX -mno-outline-atomics OZVE_TAKES_NO_OUTLINE_ATOMICS)
+unset(CMAKE_REQUIRED_FLAGS)
+if(OZVE_TAKES_NO_OUTLINE_ATOMICS)
+    target_compile_options(ozve_objects PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-mno-outline-atomics>)
+endif()
+
 # ozve_sources(FILE...) adds files of the current folder to the library.
 function(ozve_sources)
     target_sources(ozve_objects PRIVATE ${ARGN})

@@ -50,7 +50,9 @@ const std::map<char, std::string_view> kLetters = {{'A', ".#. #.# ### #.# #.#"},
                                                    {'7', "### ..# .#. .#. .#."},
                                                    {'8', "### #.# ### #.# ###"},
                                                    {'9', "### #.# ### ..# ##."},
-                                                   {'_', "... ... ... ... ###"}};
+                                                   {'_', "... ... ... ... ###"},
+                                                   {':', ". # . # ."},
+                                                   {' ', ".. .. .. .. .."}};
 
 void drawLabel(Photo& sheet, int left, int top, int right, std::string_view text) {
     for (const char character : text) {
@@ -86,6 +88,13 @@ void drawReduced(Photo& sheet, const MRect& cell, const Photo& photo) {
     }
 }
 
+// A tile that copies its source is meant to: the label says so, lest it look like a fault.
+std::string labelOf(const presets::Preset* effect) {
+    if (!effect) return "source";
+    const std::string name(effect->name);
+    return effect->has(presets::kOnlyCopies) ? name + ": copies by design" : name;
+}
+
 }  // namespace
 
 Photo contactSheet(const Photo& photo, std::span<const presets::Preset* const> effects) {
@@ -102,7 +111,7 @@ Photo contactSheet(const Photo& photo, std::span<const presets::Preset* const> e
         const int left = kGap + cell % columns * stepX, top = kGap + cell / columns * stepY;
         const presets::Preset* effect = cell == 0 ? nullptr : effects[cell - 1];
         drawReduced(sheet, {left, top, left + width, top + height}, effect ? applyEffect(*effect, photo) : photo);
-        drawLabel(sheet, left, top + height + 4, left + width, effect ? effect->name : "source");
+        drawLabel(sheet, left, top + height + 4, left + width, labelOf(effect));
     }
     return sheet;
 }

@@ -13,11 +13,12 @@ using presets::Preset;
 using Arguments = std::span<const std::string>;
 
 constexpr const char* kUsage = R"(usage:
-  ozve_demo IN.png OUT.png EFFECT                   apply an effect, with typical parameters
-  ozve_demo --sheet IN.png OUT.png [EFFECT|FAMILY]...  make a labelled contact sheet of some effects, or of all
-  ozve_demo --mode IN.png OUT.png MODE [TEXTURES]   run a mode of the image engine, 0 to 19
-  ozve_demo --auto IN.png OUT.png                   measure a picture, and correct its white balance and levels
-  ozve_demo --list                                  list the effects
+  scripts/demo                                            a contact sheet of every effect: build/demo.png
+  scripts/demo IN.png OUT.png EFFECT                      apply an effect, with typical parameters
+  scripts/demo --sheet IN.png OUT.png [EFFECT|FAMILY]...  a labelled contact sheet of some effects, or of all
+  scripts/demo --mode IN.png OUT.png MODE [TEXTURES]      run a mode of the image engine, 0 to 19
+  scripts/demo --auto IN.png OUT.png                      measure a picture, and correct its white balance and levels
+  scripts/demo --list                                     list the effects
 "scene" in place of IN.png is the sample scene. `scripts/paint --engine TEXTURES` makes the folder that some modes need.
 )";
 
@@ -81,7 +82,7 @@ int main(int argc, char** argv) {
     try {
         return ozve::demo::run(std::vector<std::string>(argv + 1, argv + argc));
     } catch (const std::exception& error) {
-        std::fprintf(stderr, "ozve_demo: %s\n", error.what());
+        std::fprintf(stderr, "scripts/demo: %s\n", error.what());
         return 1;
     }
 }
