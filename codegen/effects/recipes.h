@@ -39,6 +39,7 @@ extern const Recipe kAutoExposure;
 extern const Recipe kBlur;
 extern const Recipe kCartoon;
 extern const Recipe kColourTables;
+extern const Recipe kColourTablesByPixel;
 extern const Recipe kCopy;
 extern const Recipe kDespeckle;
 extern const Recipe kDither;

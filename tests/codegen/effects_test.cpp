@@ -6,6 +6,7 @@
 
 #include "codegen/arm/assembler.h"
 #include "effects/core/instance/instance.h"
+#include "effects/setup/catalogue/catalogue.h"
 #include "tests/codegen/compiled_effects.h"
 #include "tests/codegen/emitted.h"
 
@@ -43,8 +44,10 @@ const std::vector<Preset>& cases() {
     return all;
 }
 
-Picture withFullChroma(const Picture& picture) {
-    if (picture.isRgb() || picture.format() == MPF_GREY8) return picture;
+// Where the effect takes it.
+Picture withFullChroma(const Picture& picture, EffectId id) {
+    const bool takesIt = (findEffect(id)->accepts & kPlanar444) != 0;
+    if (picture.isRgb() || picture.format() == MPF_GREY8 || !takesIt) return picture;
     Picture full(MPF_I444, picture.width(), picture.height());
     for (int i = 0; i < picture.width() * picture.height(); ++i) {
         const int x = i % picture.width(), y = i / picture.width();
@@ -61,8 +64,8 @@ EffectInstance instanceOf(const Preset& preset, const Picture& like, const Pictu
 
 // The generic form's answer for every pixel, before any chroma is shared.
 Picture builtInOf(const Preset& preset, const Picture& source, const Picture& layer) {
-    const Picture full = withFullChroma(source);
-    const EffectInstance instance = instanceOf(preset, full, withFullChroma(layer));
+    const Picture full = withFullChroma(source, preset.id);
+    const EffectInstance instance = instanceOf(preset, full, withFullChroma(layer, preset.id));
     const OnlyForm generic(contextOf(instance), OnlyForm::kGeneric);
     return rendered(instance, full);
 }
@@ -158,7 +161,11 @@ TEST(GeneratedEffects, TheGateGoesByTheFirstEntryAndTheFormat) {
         bool hasPixels, hasBlocks;
     } kCases[] = {
         {ZVE_EFFECT_BrightnessContrastLut, MPF_RGBA32, true, true},
-        {ZVE_EFFECT_BrightnessContrastLut, MPF_NV21, false, false},
+        {ZVE_EFFECT_BrightnessContrastLut, MPF_NV21, true, true},
+        {ZVE_EFFECT_BrightnessContrastLut, MPF_NV12, true, true},
+        {ZVE_EFFECT_WarmTintLut, MPF_BGR24, true, false},
+        {ZVE_EFFECT_CoolTintLut, MPF_RGB565, true, false},
+        {ZVE_EFFECT_CoolTintLut, MPF_RGBA32, false, false},
         {ZVE_EFFECT_HueSaturation, MPF_RGB24, true, false},
         {ZVE_EFFECT_NegativeLut, MPF_NV12, true, true},
         {ZVE_EFFECT_NegativeLut, MPF_NV21, false, false},
