@@ -35,6 +35,7 @@ const std::vector<Preset>& cases() {
             {"OilPaint_Nine", ZVE_EFFECT_OilPaint, OilPaintParams{9}},
             {"Warping_Pinch", ZVE_EFFECT_Warping, WarpingParams{0, 100}},
             {"Straighten_Over", ZVE_EFFECT_Straighten, StraightenParams{-130, 0}},
+            {"Cartoon_Narrow", ZVE_EFFECT_Cartoon, CartoonParams{2, 4}},
         };
         std::ranges::copy_if(allPresets(), std::back_inserter(list), [](const Preset& preset) {
             return preset.id <= ZVE_EFFECT_DynamicLighting && preset.name != "Blur_Wide";
@@ -179,7 +180,8 @@ TEST(GeneratedEffects, TheGateGoesByTheFirstEntryAndTheFormat) {
         {ZVE_EFFECT_OldPhoto, MPF_NV12, false, false},
         {ZVE_EFFECT_Sharpen, MPF_RGB565, true, false},
         {ZVE_EFFECT_Sharpen, MPF_RGB24, false, false},
-        {ZVE_EFFECT_Cartoon, MPF_YUYV, false, false},
+        {ZVE_EFFECT_Cartoon, MPF_YUYV, true, false},
+        {ZVE_EFFECT_Cartoon, MPF_UYVY, false, false},
         {ZVE_EFFECT_Straighten, MPF_RGB24, false, false},
         {ZVE_EFFECT_Straighten, MPF_I420, true, true},
         {ZVE_EFFECT_Blur, MPF_RGB24, false, false},
