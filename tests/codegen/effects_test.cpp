@@ -195,6 +195,22 @@ TEST(GeneratedEffects, TheGateGoesByTheFirstEntryAndTheFormat) {
     }
 }
 
+TEST(GeneratedEffects, EveryLayoutThatPassesTheGateHasCode) {
+    for (const Preset& preset : cases()) {
+        for (const MPixelFormat format : kEveryFormat) {
+            const Picture picture = testPicture(format, 8, 8);
+            const EffectInstance instance = instanceOf(preset, picture, picture);
+            if (instance.created() != ZVE_OK) continue;
+            const EffectCtx& ctx = contextOf(instance);
+            // Gray leaves YUV to its built-in filter, which keeps chroma.
+            const bool passes = codegen::passesCompileGate(preset.id, format, layoutOf(ctx)) &&
+                                (preset.id != ZVE_EFFECT_Gray || ctx.is(kAnyRgb));
+            EXPECT_EQ(!ctx.code1x.empty(), passes && kCanRunGeneratedCode)
+                << preset.name << " on " << std::hex << format;
+        }
+    }
+}
+
 // 40 bytes of registers and a frame of 184, but for OilPaint, whose counts of levels take 96 more.
 TEST(GeneratedEffects, TakeTwoHundredAndTwentyFourBytesOfStack) {
     for (const Preset& preset : cases()) {
