@@ -59,4 +59,5 @@ int MDyn_Cartoon(State* s) {
     return 0;
 }
 
-constexpr Recipe codegen::kCartoon{.startRow = startRow, .pixel = MDyn_Cartoon};
+// On YUYV the pixel's chroma goes with it; chroma comes first on UYVY, which is left to the built-in filter.
+constexpr Recipe codegen::kCartoon{.layouts = kAllButPacked422 | kYuyv, .startRow = startRow, .pixel = MDyn_Cartoon};

@@ -26,9 +26,12 @@ struct Direction {
 constexpr int kDirectionCount = 4;
 constexpr Direction kDirections[kDirectionCount] = {{1, 1, 1, 0}, {-1, 1, 0, 1}, {1, 0, 1, -1}, {0, 1, 1, 1}};
 
+// Of each channel: the result, the difference in each direction, and the sum of the eight neighbours.
+constexpr int kSumWord = 3 + 3 * kDirectionCount;
+static_assert(4 * (kSumWord + 3) <= sizeof Frame::scratch);
 constexpr Address resultOf(int channel) { return scratchWord(channel); }
-constexpr Address differenceOf(int direction, int channel) { return scratchWord(3 + 6 * direction + channel); }
-constexpr Address sumOf(int direction, int channel) { return scratchWord(6 + 6 * direction + channel); }
+constexpr Address differenceOf(int direction, int channel) { return scratchWord(3 + 3 * direction + channel); }
+constexpr Address sumOf(int channel) { return scratchWord(kSumWord + channel); }
 
 bool wantsSum(const State* s) { return s->ctx->effectId() == ZVE_EFFECT_Despeckle; }
 
@@ -92,9 +95,7 @@ void forEachEdgeOfRgb(State* s, Use use) {
     for (int c = 0; c < 3; ++c) {
         findEdge(a, [&](int direction) {
             a.ldr(rDifference, differenceOf(direction, c));
-            if (!wantsSum(s)) return;
-            a.ldr(r10, sumOf(direction, c));
-            a.add(rSum, rSum, r10);
+            if (wantsSum(s) && direction == 0) a.ldr(rSum, sumOf(c));
         });
         use(c);
     }
@@ -144,7 +145,11 @@ int SKETCH_RGB_READ(int direction, State* s) {
         a.str(kPixel[c], differenceOf(direction, c));
         if (!wantsSum(s)) continue;
         a.add(kPixel[c], kPixel[c], lsl(kOther[c], 1));
-        a.str(kPixel[c], sumOf(direction, c));
+        if (direction != 0) {
+            a.ldr(kOther[c], sumOf(c));
+            a.add(kPixel[c], kPixel[c], kOther[c]);
+        }
+        a.str(kPixel[c], sumOf(c));
     }
     return 0;
 }

@@ -26,13 +26,13 @@ void readAndLookUp(State* s) {
     lookUp(s);
 }
 
-constexpr Recipe tablesOn(Layouts layouts) {
+constexpr Recipe tablesOn(Layouts layouts, bool inBlocks = true) {
     return {.layouts = layouts,
             .startRow = [](State* s) { holdTables(s, s->work<LookupTables>().tables); },
             .walk = Walk::AllPlanes,
             .pixel = lookUp,
-            .rgbBlock = MDyn_ProcessRGB4x1,
-            .yuvBlock = MDyn_YUVLookUpTable4x2};
+            .rgbBlock = inBlocks ? MDyn_ProcessRGB4x1 : nullptr,
+            .yuvBlock = inBlocks ? MDyn_YUVLookUpTable4x2 : nullptr};
 }
 
 void startDither(State* s) {
@@ -99,6 +99,9 @@ constexpr Recipe codegen::kCopy{.walk = Walk::AllPlanes};
 
 // A curve for colours would ruin chroma: the built-in filter takes such an image to RGB and back.
 constexpr Recipe codegen::kColourTables = tablesOn(kAnyRgb | kGrey);
+// The tints have no four-pixel function.
+constexpr Recipe codegen::kColourTablesByPixel = tablesOn(kAnyRgb | kGrey, false);
+// The generic form: each sample through its table, chroma too.
 constexpr Recipe codegen::kSampleTables = tablesOn(kAllButPacked422);
 
 constexpr Recipe codegen::kDither{.layouts = kAnyRgb | kGrey, .startRow = startDither, .pixel = MDyn_DitherRGB};

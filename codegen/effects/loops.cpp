@@ -10,7 +10,9 @@ namespace {
 // r3 is saved only to keep the stack aligned to 8 bytes.
 constexpr RegList kSaved = range(r3, r11);
 constexpr int kSavedBytes = 10 * 4;
-constexpr int kFrameBytes = (sizeof(Frame) + 7) & ~7;
+
+// A multiple of 8, as the stack must be.
+int frameBytesOf(const State* s) { return (int(sizeof(Frame)) + s->recipe->moreScratch + 7) & ~7; }
 
 constexpr Address dstRowsOf(int plane) { return inFrame(offsetof(Frame, dstRows), plane); }
 constexpr Address layerRowsOf(int plane) { return inFrame(offsetof(Frame, layerRows), plane); }
@@ -95,12 +97,12 @@ ZVEResult codegen::buildFunction(State* s) {
     return buildCode(code, s->emit, {&s->tables[0], &s->tables[1], &s->tables[2]}, [&](Assembler a) {
         std::ranges::copy(ctx.compileParams, s->regHold);
         a.push(kSaved | lr);
-        a.subConst(sp, sp, kFrameBytes);
+        a.subConst(sp, sp, frameBytesOf(s));
         MDyn_BackInputParam(s);
         for (s->plane = 0; s->plane < passes; ++s->plane) {
             emitPass(s);
         }
-        a.addConst(sp, sp, kFrameBytes);
+        a.addConst(sp, sp, frameBytesOf(s));
         a.pop(kSaved | pc);
     });
 }
@@ -142,7 +144,7 @@ int MDyn_BackInputParam(State* s) {
         if (readsLayer(s)) keep(layerRowsOf(plane), at(r3, 4 * plane));
     }
     if (readsMask(s)) {
-        a.ldr(r0, at(sp, kFrameBytes + kSavedBytes));
+        a.ldr(r0, at(sp, frameBytesOf(s) + kSavedBytes));
         keep(kMaskRows, at(r0));
     }
     return 0;

@@ -13,9 +13,8 @@ namespace {
 constexpr int kLevelShift = 3, kLevelCount = 256 >> kLevelShift;
 constexpr Regs kLeaders{{r1, r2, r4}};
 
-// The frame's scratch holds a halfword for each channel and level.
+// A halfword for each channel and level, in the frame's scratch and the stack after it: bytes would overflow.
 constexpr int kCountsBytes = kLevelCount * sizeof(uint16_t);
-static_assert(3 * kCountsBytes <= sizeof Frame::scratch);
 static_assert((2 * OilPaint::kMaxSize + 1) * (2 * OilPaint::kMaxSize + 1) <= UINT16_MAX);
 
 // Takes lr.
@@ -96,4 +95,7 @@ int MDyn_OilPaintRGB(State* s) { return paint(s, 3); }
 int MDyn_OilPaintGray(State* s) { return paint(s, 1); }
 int MDyn_OilPaint(State* s) { return s->isRgb() ? MDyn_OilPaintRGB(s) : MDyn_OilPaintGray(s); }
 
-constexpr Recipe codegen::kOilPaint{.layouts = kAnyRgb | kGrey, .startRow = startRow, .pixel = MDyn_OilPaint};
+constexpr Recipe codegen::kOilPaint{.layouts = kAnyRgb | kGrey,
+                                    .startRow = startRow,
+                                    .pixel = MDyn_OilPaint,
+                                    .moreScratch = 3 * kCountsBytes - int(sizeof Frame::scratch)};

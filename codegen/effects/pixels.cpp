@@ -39,6 +39,15 @@ void packPixel(State* s, Regs pixel) {
     a.orr(pixel[0], pixel[0], pixel[1]);
 }
 
+// On YUYV the pixels of a pair are Y0 U and Y1 V: the chroma beside a pixel's luma, and that two bytes on or back.
+void chromaOfPair(State* s, int op, Regs pixel, Reg luma) {
+    const Assembler a = s->assembler();
+    a.transfer(op, MDYN_BYTE, pixel[1], at(luma, 1));
+    a.tst(rX, 1);
+    a.when(eq).transfer(op, MDYN_BYTE, pixel[2], at(luma, 3));
+    a.when(ne).transfer(op, MDYN_BYTE, pixel[2], at(luma, -1));
+}
+
 void skipUnlessLastOfPair(Assembler a, Reg position, Address last, Label& skip) {
     a.ldr(r9, last);
     a.cmp(position, r9);
@@ -79,6 +88,13 @@ void codegen::readAt(State* s, Regs pixel, Reg row, Reg offset) {
     if (!s->isRgb()) return s->assembler().ldrb(pixel[0], at(row, offset));
     MDyn_ReadRGB_Y(pixel, row, offset, s);
     if (s->hasPackedChannels()) MDyn_RGB16ToRGB(pixel[2], pixel, s);
+}
+
+void codegen::readWithChroma(State* s, Reg row, Reg offset) {
+    if (!s->ctx->is(kYuyv)) return readAt(s, kPixel, row, offset);
+    s->assembler().add(kPixel[2], row, offset);
+    s->assembler().ldrb(kPixel[0], at(kPixel[2]));
+    chromaOfPair(s, MDYN_LDR, kPixel, kPixel[2]);
 }
 
 void codegen::readSourceAt(State* s, Reg column, Reg row) {
@@ -162,6 +178,7 @@ int MDyn_ReadYUV1x1(Regs pixel, Regs from, State* s) {
 
 int MDyn_StrYUV1x1(Regs pixel, Regs to, State* s) {
     const Assembler a = s->assembler();
+    if (s->ctx->is(kYuyv)) chromaOfPair(s, MDYN_STR, pixel, to[0]);
     a.strb(pixel[0], post(to[0], s->shape().step));
     if (!s->hasChromaInPass()) return 0;
 

@@ -23,7 +23,12 @@ void readAt(State* s, Regs pixel, Reg row, Reg offset);
 // kPixel = the source at a column and a row inside the image, which become its offset and the address of its row.
 void readSourceAt(State* s, Reg column, Reg row);
 
-// Stores kPixel at rDst, which moves on. Returns 0, as the last thing that a body does.
+// As readAt, for the pixel in progress, whose chroma a pass over luma keeps: on YUYV kPixel[1] = the chroma sample
+// beside its luma, and kPixel[2] = the other one of its pair.
+void readWithChroma(State* s, Reg row, Reg offset);
+
+// Stores kPixel at rDst, which moves on; on YUYV with both chroma samples of the pixel's pair, as readWithChroma
+// leaves them. Returns 0, as the last thing that a body does.
 int writeNext(State* s);
 
 }  // namespace ozve::codegen

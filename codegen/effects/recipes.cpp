@@ -18,7 +18,7 @@ constexpr Layouts kOnlyInChains = kNoLayout;
 constexpr Row kRows[] = {
     {ZVE_EFFECT_MergeFillColor_Layer, kAlways - kNv21 - kAny32Bit, &kMerge},
     {ZVE_EFFECT_MergeFillColor, kAlways - kNv21 - kAny32Bit, &kMerge},
-    {ZVE_EFFECT_BrightnessContrastLut, kAlways, &kColourTables},
+    {ZVE_EFFECT_BrightnessContrastLut, kAlways, &kSampleTables},  // on NV21 and NV12 too, as its generic form
     {ZVE_EFFECT_HueSaturation, kAlways, &kHueSaturation},
     {ZVE_EFFECT_Effect1500, kAlways, &kCopy},
     {ZVE_EFFECT_ChannelGainOffsetLut, kAlways, &kColourTables},
@@ -61,8 +61,8 @@ constexpr Row kRows[] = {
     {ZVE_EFFECT_ChannelGainOffsetLut2, kAlways, &kColourTables},
     {ZVE_EFFECT_CurveLut4600, kAlways, &kColourTables},
     {ZVE_EFFECT_AutoExposure, kAlways, &kAutoExposure},
-    {ZVE_EFFECT_WarmTintLut, kAlways, &kColourTables},
-    {ZVE_EFFECT_CoolTintLut, kAlways - kAny32Bit, &kColourTables},
+    {ZVE_EFFECT_WarmTintLut, kAlways, &kColourTablesByPixel},
+    {ZVE_EFFECT_CoolTintLut, kAlways - kAny32Bit, &kColourTablesByPixel},
     {ZVE_EFFECT_HighlightShadow, kAlways - kNv21, &kHighlightShadow},
     {ZVE_EFFECT_WhiteBalance, kAlways, &kWhiteBalance},
     {ZVE_EFFECT_FocalWhiteBlack, kAlways, &kFocalWhiteBlack},

@@ -27,6 +27,8 @@ struct Recipe {
     MDynEmitter* rgbBlock = nullptr;
     MDynEmitter* yuvBlock = nullptr;
     Walk blockWalk = Walk::EachPlane;
+
+    int moreScratch = 0;  // bytes of stack that the body needs beyond the frame's scratch
 };
 
 // Null where the built-in filter is to run.
@@ -37,6 +39,7 @@ extern const Recipe kAutoExposure;
 extern const Recipe kBlur;
 extern const Recipe kCartoon;
 extern const Recipe kColourTables;
+extern const Recipe kColourTablesByPixel;
 extern const Recipe kCopy;
 extern const Recipe kDespeckle;
 extern const Recipe kDither;

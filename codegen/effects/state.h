@@ -36,15 +36,17 @@ inline constexpr Regs kDstPlanes{{rDst, r4, r5}};
 inline constexpr int kBlockWidth = 4;
 inline constexpr int kMaxPointers = 6;
 
-// The generated function's stack. Addresses in it are words, whatever the compiler itself runs on.
+// The generated function's stack: 184 bytes, below the 40 of the registers that it saves. Addresses in it are words,
+// whatever the compiler itself runs on.
 struct Frame {
-    int32_t scratch[48];  // the effect's
     int32_t left, top, lastColumn, lastRow;
     int32_t y;
     uint32_t srcRows[3], dstRows[3], layerRows[3], maskRows;
     int32_t rowSteps[kMaxPointers];  // from the first row of a block to the second
     uint32_t fourthBytes;            // the row of 32-bit pixels that a store takes its fourth byte from
+    int32_t scratch[24];             // the effect's, and Recipe::moreScratch bytes after it
 };
+static_assert(sizeof(Frame) == 184);
 
 constexpr Address inFrame(size_t offset, int word = 0) { return at(sp, int(offset) + 4 * word); }
 constexpr Address scratchWord(int word) { return inFrame(offsetof(Frame, scratch), word); }

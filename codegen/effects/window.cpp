@@ -13,7 +13,7 @@ void codegen::pointAtRowEntry(State* s) {
 void codegen::readCentre(State* s) {
     s->assembler().ldr(kPixel[2], at(rRows));
     offsetOfColumn(s->assembler(), kPixel[1], rX, s->shape());
-    readAt(s, kPixel, kPixel[2], kPixel[1]);
+    readWithChroma(s, kPixel[2], kPixel[1]);
 }
 
 void codegen::startSums(State* s, int before, int after, int reach) {

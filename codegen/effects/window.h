@@ -11,7 +11,7 @@ inline constexpr Reg rColumn = r9;
 
 void pointAtRowEntry(State* s);
 
-// kPixel = the source under the pixel in progress.
+// kPixel = the source under the pixel in progress, as readWithChroma reads it.
 void readCentre(State* s);
 
 // Runs visit() with each pixel of column rColumn in kPixel, from `reach` rows above to as many below. Takes kOther.

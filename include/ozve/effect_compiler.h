@@ -192,7 +192,10 @@ ZVE_API int MDyn_GetYUV(int lumaOnly, MDynCompileState* state);
 /* Adds to `sums` (MDYN_ADD), or takes from them, the pixels of the column in r9 up to `reach` rows above and below. */
 ZVE_API int MDyn_FocusSUM(MDynRegs sums, int reach, int op, MDynCompileState* state);
 
-/* Keeps in the frame the difference and the sum of the two neighbours in one of four directions. */
+/*
+ * Keeps in the frame the difference of the two neighbours in one of four directions. For Despeckle it adds their sum
+ * to that of the neighbours before, which direction 0 starts.
+ */
 ZVE_API int SKETCH_RGB_READ(int direction, MDynCompileState* state);
 
 /* Where in the source the pixel lies, in 16.16: the row into r10 and the column into r11. */

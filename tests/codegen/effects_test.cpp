@@ -4,8 +4,11 @@
 
 #include <list>
 
+#include "codegen/arm/assembler.h"
 #include "effects/core/instance/instance.h"
+#include "effects/setup/catalogue/catalogue.h"
 #include "tests/codegen/compiled_effects.h"
+#include "tests/codegen/emitted.h"
 
 namespace ozve::test {
 namespace {
@@ -32,6 +35,7 @@ const std::vector<Preset>& cases() {
             {"OilPaint_Nine", ZVE_EFFECT_OilPaint, OilPaintParams{9}},
             {"Warping_Pinch", ZVE_EFFECT_Warping, WarpingParams{0, 100}},
             {"Straighten_Over", ZVE_EFFECT_Straighten, StraightenParams{-130, 0}},
+            {"Cartoon_Narrow", ZVE_EFFECT_Cartoon, CartoonParams{2, 4}},
         };
         std::ranges::copy_if(allPresets(), std::back_inserter(list), [](const Preset& preset) {
             return preset.id <= ZVE_EFFECT_DynamicLighting && preset.name != "Blur_Wide";
@@ -41,8 +45,10 @@ const std::vector<Preset>& cases() {
     return all;
 }
 
-Picture withFullChroma(const Picture& picture) {
-    if (picture.isRgb() || picture.format() == MPF_GREY8) return picture;
+// Where the effect takes it.
+Picture withFullChroma(const Picture& picture, EffectId id) {
+    const bool takesIt = (findEffect(id)->accepts & kPlanar444) != 0;
+    if (picture.isRgb() || picture.format() == MPF_GREY8 || !takesIt) return picture;
     Picture full(MPF_I444, picture.width(), picture.height());
     for (int i = 0; i < picture.width() * picture.height(); ++i) {
         const int x = i % picture.width(), y = i / picture.width();
@@ -59,8 +65,8 @@ EffectInstance instanceOf(const Preset& preset, const Picture& like, const Pictu
 
 // The generic form's answer for every pixel, before any chroma is shared.
 Picture builtInOf(const Preset& preset, const Picture& source, const Picture& layer) {
-    const Picture full = withFullChroma(source);
-    const EffectInstance instance = instanceOf(preset, full, withFullChroma(layer));
+    const Picture full = withFullChroma(source, preset.id);
+    const EffectInstance instance = instanceOf(preset, full, withFullChroma(layer, preset.id));
     const OnlyForm generic(contextOf(instance), OnlyForm::kGeneric);
     return rendered(instance, full);
 }
@@ -156,7 +162,11 @@ TEST(GeneratedEffects, TheGateGoesByTheFirstEntryAndTheFormat) {
         bool hasPixels, hasBlocks;
     } kCases[] = {
         {ZVE_EFFECT_BrightnessContrastLut, MPF_RGBA32, true, true},
-        {ZVE_EFFECT_BrightnessContrastLut, MPF_NV21, false, false},
+        {ZVE_EFFECT_BrightnessContrastLut, MPF_NV21, true, true},
+        {ZVE_EFFECT_BrightnessContrastLut, MPF_NV12, true, true},
+        {ZVE_EFFECT_WarmTintLut, MPF_BGR24, true, false},
+        {ZVE_EFFECT_CoolTintLut, MPF_RGB565, true, false},
+        {ZVE_EFFECT_CoolTintLut, MPF_RGBA32, false, false},
         {ZVE_EFFECT_HueSaturation, MPF_RGB24, true, false},
         {ZVE_EFFECT_NegativeLut, MPF_NV12, true, true},
         {ZVE_EFFECT_NegativeLut, MPF_NV21, false, false},
@@ -170,7 +180,8 @@ TEST(GeneratedEffects, TheGateGoesByTheFirstEntryAndTheFormat) {
         {ZVE_EFFECT_OldPhoto, MPF_NV12, false, false},
         {ZVE_EFFECT_Sharpen, MPF_RGB565, true, false},
         {ZVE_EFFECT_Sharpen, MPF_RGB24, false, false},
-        {ZVE_EFFECT_Cartoon, MPF_YUYV, false, false},
+        {ZVE_EFFECT_Cartoon, MPF_YUYV, true, false},
+        {ZVE_EFFECT_Cartoon, MPF_UYVY, false, false},
         {ZVE_EFFECT_Straighten, MPF_RGB24, false, false},
         {ZVE_EFFECT_Straighten, MPF_I420, true, true},
         {ZVE_EFFECT_Blur, MPF_RGB24, false, false},
@@ -181,6 +192,40 @@ TEST(GeneratedEffects, TheGateGoesByTheFirstEntryAndTheFormat) {
         ASSERT_EQ(instance.created(), ZVE_OK);
         EXPECT_EQ(!contextOf(instance).code1x.empty(), hasPixels && kCanRunGeneratedCode);
         EXPECT_EQ(!contextOf(instance).code4x.empty(), hasBlocks && kCanRunGeneratedCode);
+    }
+}
+
+TEST(GeneratedEffects, EveryLayoutThatPassesTheGateHasCode) {
+    for (const Preset& preset : cases()) {
+        for (const MPixelFormat format : kEveryFormat) {
+            const Picture picture = testPicture(format, 8, 8);
+            const EffectInstance instance = instanceOf(preset, picture, picture);
+            if (instance.created() != ZVE_OK) continue;
+            const EffectCtx& ctx = contextOf(instance);
+            // Gray leaves YUV to its built-in filter, which keeps chroma.
+            const bool passes = codegen::passesCompileGate(preset.id, format, layoutOf(ctx)) &&
+                                (preset.id != ZVE_EFFECT_Gray || ctx.is(kAnyRgb));
+            EXPECT_EQ(!ctx.code1x.empty(), passes && kCanRunGeneratedCode)
+                << preset.name << " on " << std::hex << format;
+        }
+    }
+}
+
+// 40 bytes of registers and a frame of 184, but for OilPaint, whose counts of levels take 96 more.
+TEST(GeneratedEffects, TakeTwoHundredAndTwentyFourBytesOfStack) {
+    for (const Preset& preset : cases()) {
+        const EffectInstance instance = instanceOf(preset, Picture(MPF_RGB24, 8, 8), Picture(MPF_RGB24, 8, 8));
+        if (instance.created() != ZVE_OK || !compileAnyway(contextOf(instance))) continue;
+        const int frame = preset.id == ZVE_EFFECT_OilPaint ? 280 : 184;
+        const Words prologue = emitted([&](MDynCodeBuf* buffer) {
+            const arm::Assembler a(buffer);
+            a.push(arm::range(arm::r3, arm::r11) | arm::lr);
+            a.subConst(arm::sp, arm::sp, frame);
+        });
+        for (const CodeArea* code : {&contextOf(instance).code1x, &contextOf(instance).code4x}) {
+            if (code->empty()) continue;
+            EXPECT_EQ(Words(code->words(), code->words() + 2), prologue) << preset.name;
+        }
     }
 }
 

@@ -174,6 +174,8 @@ struct Plain {
 
 Rgb plainPixel(const EffectCtx& ctx, const Picture& source, const Place& place, Rgb builtIn) {
     const Plain plain{ctx, source, place.x, place.y};
+    // Each sample through the table of its channel, chroma too, whatever the built-in filter makes of YUV.
+    if (const auto* lookup = ctx.work.get<LookupTables>()) return lookup->tables(plain.at());
     if (ctx.effectId() == ZVE_EFFECT_Mirror) return plain.mirror(place.inBlock);
     if (ctx.effectId() == ZVE_EFFECT_Straighten && plain.work<spatial::Rotation>().interpolates)
         return plain.bilinear();

@@ -24,7 +24,10 @@ ZVE_BEGIN_DECLS
  *   ZVE_EFFECT_CoolTintLut    towards cyan
  */
 
-/* ZVE_EFFECT_BrightnessContrastLut: also on grey, NV21 and NV12. Both are limited to -128..127; 0 changes nothing. */
+/*
+ * ZVE_EFFECT_BrightnessContrastLut: also on grey, NV21 and NV12. On ARM the table takes the Y, U and V of NV21 and NV12
+ * alike; elsewhere it takes their colours, by way of RGB. Both are limited to -128..127; 0 changes nothing.
+ */
 typedef struct BrightnessContrastLutParams {
     int32_t brightness;
     int32_t contrast;

@@ -55,10 +55,12 @@ TEST(TableEffects, GiveTheirWorkedValues) {
     });
 }
 
+// Generated code takes the samples themselves, as the generic form does.
 TEST(TableEffects, TheContrastOfNv21IsThatOfItsColours) {
     // Through (156, 81, 50) and (185, 34, 0).
-    EXPECT_EQ(effectOn(ZVE_EFFECT_BrightnessContrastLut, BrightnessContrastLutParams{0, 64}, {100, 100, 168}, MPF_NV21),
-              (Rgb{75, 85, 206}));
+    const Picture flat = flatPicture(MPF_NV21, 32, 32, {100, 100, 168});
+    const Picture result = renderedBuiltIn(ZVE_EFFECT_BrightnessContrastLut, BrightnessContrastLutParams{0, 64}, flat);
+    EXPECT_EQ(pixelAt(result, 16, 16), (Rgb{75, 85, 206}));
 }
 
 TEST(ChannelCurves, GiveTheirWorkedValues) {
