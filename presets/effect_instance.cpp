@@ -33,11 +33,11 @@ EffectInstance::EffectInstance(const Preset& preset, const Picture& like)
                      layerFor(preset, like)) {}
 
 ZVEResult EffectInstance::process(Picture& dst, const Picture& src, MRect& rect, const MRect& output) const {
-    const PlaneSet to = dst.planesAt(output.left, output.top);
-    const PlaneSet from = src.planesAt(rect.left, rect.top);
+    const PlaneSet to = dst.planesFor(output.left, output.top);
+    const PlaneSet from = src.planesFor(rect.left, rect.top);
     if (!layer_) return ZVEProcess(handle(), &to, &from, &rect);
 
-    const PlaneSet layer = layer_->planesAt(rect.left, rect.top);
+    const PlaneSet layer = layer_->planesFor(rect.left, rect.top);
     MergeRect band{rect.left, rect.top, rect.right, rect.bottom};
     const ZVEResult result = ZVEMerge(handle(), &to, &from, &layer, nullptr, &band);
     rect = {band.left, band.top, band.right, band.bottom};

@@ -89,6 +89,17 @@ PlaneSet Picture::planesAt(int x, int y) const {
     return planes;
 }
 
+PlaneSet Picture::planesFor(int x, int y) const {
+    PlaneSet planes = planesAt();
+    const int pixelBytes = info_.pixKind == MBF_KIND_PACKED_YUV ? 2 : int(info_.bytesPerSample[0]);
+    for (uint32_t plane = 0; plane < info_.planeCount; ++plane) {
+        const int columns = x / int(info_.subX[plane]), rows = y / int(info_.subY[plane]);
+        const auto bytes = ptrdiff_t{rows} * planes.pitch[plane] + ptrdiff_t{columns} * pixelBytes;
+        planes.plane[plane] = reinterpret_cast<uint8_t*>(reinterpret_cast<uintptr_t>(planes.plane[plane]) + bytes);
+    }
+    return planes;
+}
+
 Picture::Samples Picture::at(int x, int y) const {
     Samples samples{};
     if (!isRgb()) {

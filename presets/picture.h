@@ -34,7 +34,13 @@ public:
     bool hasFourthByte() const { return isRgb() && info_.bytesPerSample[0] == 4; }
 
     const MBitmap& bitmap() const { return bitmap_; }
+
+    // Where the samples of the pixel (x, y) lie.
     PlaneSet planesAt(int x = 0, int y = 0) const;
+
+    // What ZVEProcess and ZVEMerge take for a rectangle whose top-left corner is (x, y), inside the picture or not:
+    // each plane's start, moved on by y / subY rows and x / subX pixels, dividing as C does.
+    PlaneSet planesFor(int x, int y) const;
 
     // The memory of each plane, padding included. Interleaved chroma is one.
     const std::vector<std::span<uint8_t>>& blocks() const { return blocks_; }

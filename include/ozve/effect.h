@@ -35,10 +35,26 @@ typedef struct ZVEEffectList {
 } ZVEEffectList;
 
 /*
- * Where the pixels of a call are. The pointers address the top-left pixel of the call's rectangle, not of the image.
+ * Where the pixels of a call are. Plane 0 is packed RGB, packed 4:2:2 or Y. Planes 1 and 2 are U and V: for NV21 and
+ * NV12 both lie in the interleaved chroma plane, 1 at the U byte and 2 at the V byte of the image's first pair, and
+ * both have the chroma pitch. An odd size holds (n + 1) / 2 chroma samples or pairs.
  *
- * Plane 0 is packed RGB, packed 4:2:2 or Y. Planes 1 and 2 are U and V: for NV21 and NV12 they point at the U byte and
- * the V byte of one pair, and both have the chroma pitch. An odd size holds (n + 1) / 2 chroma samples or pairs.
+ * Each pointer addresses the top-left corner (left, top) of the call's rectangle, which may lie outside the image:
+ * it is the plane's pointer to the image's top-left pixel, moved on by top / subY rows and by left / subX times the
+ * bytes of a pixel, dividing as C does, so that a negative coordinate rounds towards zero. subX and subY are 2 on the
+ * chroma planes of I420 (and as the format says on other planar YUV), and 1 on every other plane, interleaved chroma
+ * included; a pixel takes 2, 3 or 4 bytes on RGB, 2 on packed 4:2:2 and 1 on every other format. The library moves
+ * each pointer back by just as much, so a pointer need not land on the corner's own sample.
+ *
+ * For example, the rectangle {3, 5, 9, 8} of an NV21 image whose planes start at y and vu, both 640 bytes a row:
+ *
+ *     plane[0] = y + 5 * 640 + 3
+ *     plane[1] = vu + 1 + (5 / 2) * 640 + 3      the U byte of pair 0, 2 rows down and 3 bytes on
+ *     plane[2] = vu + (5 / 2) * 640 + 3          the V byte of pair 0, likewise
+ *
+ * Pixel 3 takes the pair at bytes 2 and 3: plane[2] lands on its U byte, and plane[1] on the V byte of the next pair.
+ * On I420, with U and V 320 bytes a row, plane[1] = u + 2 * 320 + 3 / 2. The rectangle {-3, -1, 9, 8} of the same
+ * NV21 image has plane[0] = y - 640 - 3 and plane[1] = vu + 1 - 3, as -1 / 2 is 0.
  */
 typedef struct PlaneSet {
     uint8_t* plane[3];
@@ -76,8 +92,9 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
 
 /*
  * Runs the instance over the source rectangle `*rect` (null: the whole image) and replaces it by the rectangle that was
- * output, whose top-left pixel is written where `dst` points. An empty rectangle gives ZVE_ERR_INVALID; one that leaves
- * the image is clipped.
+ * output. An empty rectangle gives ZVE_ERR_INVALID; one that leaves the image is clipped. `dst` is placed as `src` is,
+ * and the output's top-left pixel lands where the clipped rectangle's lies: where `dst` points, unless clipping moved
+ * the corner.
  *
  * An effect that reads neighbours outputs less than it is given, except at the image's edges, where the edge row or
  * column is repeated; ZVECalcRect tells how much it needs. Bands with the same left and right, each starting where the
@@ -92,8 +109,15 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
 ZVE_API ZVEResult ZVEProcess(EffectHandle handle, const PlaneSet* dst, const PlaneSet* src, MRect* rect);
 
 /*
- * ZVEProcess with a layer and a mask, whose pointers too address the pixel under the rectangle's top-left corner. Only
- * the part of the rectangle that both cover is processed, and it keeps its place in `dst`.
+ * ZVEProcess with a layer and a mask, whose top-left pixels lie at (layerX, layerY) and (maskX, maskY) of the image.
+ * Their pointers address their own pixel under the rectangle's corner, (left - layerX, top - layerY) and (left - maskX,
+ * top - maskY), as PlaneSet says. Only the part of the rectangle that both cover is processed, and it keeps its place
+ * in `dst`.
+ *
+ * A layer lies under the image by whole chroma samples (pairs on NV21 and NV12): where chroma is subsampled, the
+ * image's sample k takes the layer's sample k - layerX / 2, and its chroma row r the layer's row r - layerY / 2. At an
+ * odd position the layer's chroma is thus half a sample away; a call that would need a chroma sample beyond the
+ * layer's last gives ZVE_ERR_INVALID.
  */
 ZVE_API ZVEResult ZVEMerge(EffectHandle handle, const PlaneSet* dst, const PlaneSet* src, const PlaneSet* layer,
                            const PlaneSet* mask, MergeRect* rect);

@@ -328,7 +328,7 @@ TEST_F(RunsGeneratedCode, AMaskIsReadAtThePixelsOwnColumn) {
             const MBitmap* info = &source.bitmap();
             ASSERT_EQ(ZVECreateMerge(info, info, info, &mask.bitmap(), &list, &handle), ZVE_OK);
             const PlaneShape chroma = planeShape(*handle[0], source.isRgb() ? 0 : 1);
-            const auto corner = [&](const Picture& of) { return of.planesAt(rect.left, rect.top); };
+            const auto corner = [&](const Picture& of) { return of.planesFor(rect.left, rect.top); };
             const PlaneSet planes = corner(picture), layerPlanes = corner(layer), maskPlanes = corner(mask);
             MergeRect band{rect.left, rect.top, rect.right, rect.bottom};
             EXPECT_EQ(ZVEMerge(handle, &planes, &planes, &layerPlanes, &maskPlanes, &band), ZVE_OK);

@@ -1,6 +1,7 @@
 // The contract sweep: what every effect owes, asked of every preset.
 #include <random>
 
+#include "effects/core/vocabulary/context.h"
 #include "effects/setup/catalogue/catalogue.h"
 #include "tests/effects/each_preset.h"
 #include "tests/support/allocations.h"
@@ -45,6 +46,33 @@ testing::AssertionResult keepsFourthByte(const Picture& result, const Picture& s
         const int x = i % source.width(), y = i / source.width();
         if (result.fourthByte(x, y) != source.fourthByte(x, y))
             return testing::AssertionFailure() << "at " << x << ", " << y;
+    }
+    return testing::AssertionSuccess();
+}
+
+// The pixels that one byte of a 4:2:0 picture holds a sample of; none for padding.
+MRect pixelsOfByte(const Picture& picture, size_t block, size_t offset) {
+    const auto pitch = size_t(picture.bitmap().pitch[block]);
+    const int across = block == 0 ? 1 : 2, step = block != 0 && picture.format() != MPF_I420 ? 2 : 1;
+    const int x = int(offset % pitch) / step * across, y = int(offset / pitch) * across;
+    return intersection({x, y, x + across, y + across}, picture.bounds());
+}
+
+// `result` holds the bytes of `expected` in every sample that lies wholly in `written` (when `compares`), and `fill`
+// in every one that it does not touch. A sample that it shares with pixels outside may be either.
+testing::AssertionResult writesOnly(const Picture& result, const Picture& expected, const MRect& written, uint8_t fill,
+                                    bool compares) {
+    for (size_t block = 0; block < result.blocks().size(); ++block) {
+        for (size_t offset = 0; offset < result.blocks()[block].size(); ++offset) {
+            const MRect pixels = pixelsOfByte(result, block, offset);
+            const bool inside = !isEmpty(pixels) && contains(written, pixels);
+            if (inside ? !compares : !isEmpty(intersection(pixels, written))) continue;
+            const uint8_t got = result.blocks()[block][offset];
+            const uint8_t wanted = inside ? expected.blocks()[block][offset] : fill;
+            if (got != wanted)
+                return testing::AssertionFailure() << "byte " << offset << " of plane " << block << ", of the pixels "
+                                                   << pixels << ", is " << int{got} << ", not " << int{wanted};
+        }
     }
     return testing::AssertionSuccess();
 }
@@ -158,6 +186,50 @@ TEST_P(Contract, BandsTilesAndInPlaceGiveTheWholeImage) {
         if (preset.has(kDependsOnRectangle)) continue;
         EXPECT_TRUE(sameBytes(banded, expected)) << "in bands";
         EXPECT_TRUE(samePixels(tiled, expected, kTile)) << "as a tile";
+    }
+}
+
+// A host places its pointers for the corner of the rectangle, wherever that lies, by the arithmetic that PlaneSet
+// gives. A left edge inside a pair, and a corner outside the image, must still find every sample in its place.
+TEST_P(Contract, FindsThePixelsOfAnyRectangleOnSubsampledChroma) {
+    if (preset.has(kWholeImageOnly)) return;
+    constexpr int kNarrow = 45, kShort = 21;
+    const struct {
+        MRect rect;
+        Guard guard;
+    } corners[] = {
+        {{7, 3, kNarrow, kShort}, Guard::After},  // odd, up to the last byte of every plane
+        {{-5, -3, 32, 14}, Guard::Before},        // from before the first
+        {{-1, -1, kNarrow, kShort}, Guard::After},
+    };
+    for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420}) {
+        if (!std::ranges::count(preset.formats, format)) continue;
+        for (const auto& [rect, guard] : corners) {
+            const Picture source = testPicture(format, kNarrow, kShort, 0, guard);
+            SCOPED_TRACE(testing::Message() << describe(source) << ", rectangle " << rect);
+            bool hasCode = false;
+            for (const bool generated : {true, false}) {
+                const auto made = [&] {
+                    EffectInstance instance = fresh(source);
+                    if (!generated) builtIn(instance);
+                    return instance;
+                };
+                if (!generated && !hasCode) continue;
+                SCOPED_TRACE(generated ? "as it runs" : "built in");
+                Picture expected = filledLike(source, 0), result = filledLike(source, 0x5A);
+                ASSERT_EQ(made().render(expected, source), ZVE_OK);
+
+                const EffectInstance instance = made();
+                if (generated) hasCode = !instance.handle()[0]->code1x.empty();
+                MRect written = rect;
+                if (contains(source.bounds(), rect)) {
+                    ASSERT_EQ(instance.render(result, source, written), ZVE_OK);
+                } else {
+                    ASSERT_EQ(instance.process(result, source, written, rect), ZVE_OK);
+                }
+                EXPECT_TRUE(writesOnly(result, expected, written, 0x5A, !preset.has(kDependsOnRectangle)));
+            }
+        }
     }
 }
 

@@ -19,8 +19,8 @@ Instance* Instance::usable(EffectHandle handle) {
 }
 
 ZVEResult Instance::processPart(const PlaneSet& dstPlanes, const PlaneSet& srcPlanes, const MRect& rect) {
-    first->source.pointAt(srcPlanes, 0, 0);
-    dst.pointAt(dstPlanes, 0, 0);
+    first->source.pointAt(srcPlanes);
+    dst.pointAt(dstPlanes);
     return first->run(rect, dst.rows(), layer.rows(), mask.rows());
 }
 

@@ -31,19 +31,19 @@ MRect clippedRect(const Instance& instance, const MergeRect& rect) {
     return clipped;
 }
 
-// A layer at an odd position has its chroma half a sample away from the image's. Along that axis the image's samples
-// from `first` to `last` must still all have one in the layer.
-bool layerHasChroma(int64_t corner, int64_t last, int64_t position, int64_t size, int shift) {
-    const int64_t sampleAtCorner = (corner - position) >> shift;
-    return sampleAtCorner + (last >> shift) - (corner >> shift) <= (size - 1) >> shift;
+// A layer at an odd position has its chroma half a sample away from the image's: the image's sample k lies on the
+// layer's sample k - position / 2 (see RowTables::behindSamples). Along that axis the image's samples up to that of
+// `last` must all have one in the layer. Those from the band's first on do, as it starts inside the layer.
+bool layerHasChroma(int64_t last, int64_t position, int64_t size, int shift) {
+    return (last >> shift) - position / (1 << shift) <= (size - 1) >> shift;
 }
 
 bool layerHasChroma(const Instance& instance, const MergeRect& rect, const MRect& band) {
     const EffectCtx& ctx = instance.first->ctx;
     if (!instance.clipsToLayerAndMask || !instance.hasLayer || !ctx.is(kThreePlanes)) return true;
     const PlaneShape shape = planeShape(ctx, 1);
-    return layerHasChroma(rect.left, band.right - 1, rect.layerX, instance.layerSize.width, shape.shiftX) &&
-           layerHasChroma(rect.top, band.bottom - 1, rect.layerY, instance.layerSize.height, shape.shiftY);
+    return layerHasChroma(band.right - 1, rect.layerX, instance.layerSize.width, shape.shiftX) &&
+           layerHasChroma(band.bottom - 1, rect.layerY, instance.layerSize.height, shape.shiftY);
 }
 
 // A band that does not continue the last one starts a sequence. Below the top of the image each step then has to skip
@@ -96,6 +96,27 @@ ZVEResult runBand(Instance& instance, const MRect& band, const MRect& output) {
     return ZVE_OK;
 }
 
+// The host's pointers address the pixel under the corner of the call's rectangle, as PlaneSet says; the tables index
+// the image.
+void pointTables(Instance& instance, const Call& call, const MRect& band, const MRect& output) {
+    const MergeRect& rect = call.rect;
+    RowTables& source = instance.first->source;
+    source.pointAt(source.behind(*call.src, rect.left, rect.top));
+
+    // From a layer's or a mask's own pixel under the corner to its top-left pixel, and from there to its place.
+    const auto placed = [&](RowTables& tables, const PlaneSet& planes, int64_t x, int64_t y) {
+        tables.pointAt(tables.behindSamples(tables.behind(planes, rect.left - x, rect.top - y), x, y));
+    };
+    if (instance.hasLayer) placed(instance.layer, *call.layer, rect.layerX, rect.layerY);
+    if (instance.hasMask) placed(instance.mask, *call.mask, rect.maskX, rect.maskY);
+
+    // The output's top-left pixel lands where the band's lies.
+    RowTables& dst = instance.dst;
+    const PlaneSet atBand =
+        dst.behind(dst.behind(*call.dst, rect.left, rect.top), -int64_t{band.left}, -int64_t{band.top});
+    dst.pointAt(dst.behind(atBand, output.left, output.top));
+}
+
 // On return `output` is what was written, unless nothing of the rectangle lay inside the image.
 ZVEResult ZVEProcessIn(Instance& instance, const Call& call, MRect& output) {
     const EffectCtx& ctx = instance.first->ctx;
@@ -111,12 +132,7 @@ ZVEResult ZVEProcessIn(Instance& instance, const Call& call, MRect& output) {
     joinSequence(instance, band);
     output = ctx.sourceRectOf ? ctx.outputRect : outputOf(instance, band);
 
-    instance.first->source.pointAt(*call.src, rect.left, rect.top);
-    if (instance.hasLayer) instance.layer.pointAt(*call.layer, rect.left, rect.top);
-    if (instance.hasMask) instance.mask.pointAt(*call.mask, rect.left, rect.top);
-    // The output's top-left pixel lands where the band's lies.
-    instance.dst.pointAt(*call.dst, int64_t{rect.left} + output.left - band.left,
-                         int64_t{rect.top} + output.top - band.top);
+    pointTables(instance, call, band, output);
     return runBand(instance, band, output);
 }
 

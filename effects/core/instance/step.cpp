@@ -12,21 +12,41 @@ ZVEResult RowTables::allocate(const MbfPixInfo& info, int height, int margin) {
     margin_ = margin;
     const int entries = height_ + 2 * margin;
     ZVE_TRY(pointers_.allocateZeroed(entries, planeCount_));
+    // Packed 4:2:2 counts one byte a sample, but a pixel takes two.
+    const int pixelBytes = planeShape(info, 0).step;
     for (int plane = 0; plane < planeCount_; ++plane) {
         rows_.plane[plane] = pointers_.data() + plane * entries + margin;
-        shapes_[plane] = planeShape(info, plane);
+        const PlaneShape shape = planeShape(info, plane);
+        hostGrids_[plane] = {pixelBytes, int(info.subX[plane]), int(info.subY[plane])};
+        sampleGrids_[plane] = {shape.step, 1 << shape.shiftX, 1 << shape.shiftY};
+        lastRows_[plane] = shape.rowOf(height_ - 1);
     }
     return ZVE_OK;
 }
 
-void RowTables::pointAt(const PlaneSet& planes, int64_t x, int64_t y) {
+PlaneSet RowTables::movedBack(const PlaneSet& planes, const Grid (&grids)[3], int64_t x, int64_t y) const {
+    PlaneSet moved = planes;
     for (int plane = 0; plane < planeCount_; ++plane) {
-        const PlaneShape& shape = shapes_[plane];
-        const int64_t pitch = planes.pitch[plane];
-        uint8_t* origin = rebase(planes.plane[plane], -(x >> shape.shiftX) * shape.step - (y >> shape.shiftY) * pitch);
-        const int lastRow = shape.rowOf(height_ - 1);
+        const Grid& grid = grids[plane];
+        moved.plane[plane] =
+            rebase(planes.plane[plane], -(grid.step * (x / grid.across) + y / grid.down * planes.pitch[plane]));
+    }
+    return moved;
+}
+
+PlaneSet RowTables::behind(const PlaneSet& planes, int64_t x, int64_t y) const {
+    return movedBack(planes, hostGrids_, x, y);
+}
+
+PlaneSet RowTables::behindSamples(const PlaneSet& planes, int64_t x, int64_t y) const {
+    return movedBack(planes, sampleGrids_, x, y);
+}
+
+void RowTables::pointAt(const PlaneSet& origin) {
+    for (int plane = 0; plane < planeCount_; ++plane) {
+        const int64_t pitch = origin.pitch[plane];
         for (int row = -margin_; row < height_ + margin_; ++row) {
-            rows_.plane[plane][row] = rebase(origin, clampTo(row, 0, lastRow) * pitch);
+            rows_.plane[plane][row] = rebase(origin.plane[plane], clampTo(row, 0, lastRows_[plane]) * pitch);
         }
     }
 }

@@ -26,6 +26,10 @@ PixelRun SoftLightLayer::lit(const PixelRun& run, const Texels& layer, LaneRow& 
         result.set(i, perChannel(softLight_, texel.rgb, run.at(i)));
         alphas.values[i] = int16_t(texel.alpha);
     }
+    // The lanes past the run are mixed too, and must not hold what the stack held.
+    for (int i = run.count; i % kLanes != 0; ++i) {
+        alphas.values[i] = 0;
+    }
     return result;
 }
 

@@ -9,16 +9,8 @@ struct Placed {
     Picture picture;
     int x = 0, y = 0;
 
-    // Rebased, as the corner of the call's rectangle need not lie in it. Offsets on subsampled formats are even.
-    PlaneSet planesUnder(int left, int top) const {
-        PlaneSet planes = picture.planesAt();
-        const PlaneSet further = picture.planesAt(2, 2), below = picture.planesAt(0, 2);
-        for (int p = 0; p < 3 && planes.plane[p]; ++p) {
-            const int64_t twoColumns = further.plane[p] - below.plane[p], twoRows = below.plane[p] - planes.plane[p];
-            planes.plane[p] = rebase(planes.plane[p], (left - x) * twoColumns / 2 + (top - y) * twoRows / 2);
-        }
-        return planes;
-    }
+    // Its own pixel under the corner of a call's rectangle, which need not lie in it.
+    PlaneSet planesUnder(int left, int top) const { return picture.planesFor(left - x, top - y); }
 };
 
 class Merge {
@@ -39,7 +31,13 @@ public:
 
     // Gives the rectangle that was written.
     MRect run(Picture& dst, const Picture& src, const MRect& rect) const {
-        const PlaneSet to = dst.planesAt(rect.left, rect.top), from = src.planesAt(rect.left, rect.top);
+        MRect written = rect;
+        EXPECT_EQ(call(dst, src, written), ZVE_OK);
+        return written;
+    }
+
+    ZVEResult call(Picture& dst, const Picture& src, MRect& rect) const {
+        const PlaneSet to = dst.planesFor(rect.left, rect.top), from = src.planesFor(rect.left, rect.top);
         const auto under = [&](const Placed* placed) {
             return placed ? placed->planesUnder(rect.left, rect.top) : PlaneSet{};
         };
@@ -52,8 +50,10 @@ public:
                        layer_ ? layer_->y : 0,
                        mask_ ? mask_->x : 0,
                        mask_ ? mask_->y : 0};
-        EXPECT_EQ(ZVEMerge(handle_, &to, &from, layer_ ? &layer : nullptr, mask_ ? &mask : nullptr, &band), ZVE_OK);
-        return {band.left, band.top, band.right, band.bottom};
+        const ZVEResult result =
+            ZVEMerge(handle_, &to, &from, layer_ ? &layer : nullptr, mask_ ? &mask : nullptr, &band);
+        rect = {band.left, band.top, band.right, band.bottom};
+        return result;
     }
 
 private:
@@ -119,6 +119,44 @@ TEST(MergeLayer, BlendsWhereLayerAndMaskOverlapWholeOrInBands) {
             merge.run(inPlace, inPlace, band);
         }
         EXPECT_TRUE(sameBytes(inPlace, expected));
+    }
+}
+
+// At an odd position a layer's chroma cannot lie under the image's. It lies by whole samples, rounded towards zero:
+// the image's sample k takes the layer's sample k - x / 2, whichever rectangle the call is for.
+TEST(MergeLayer, LiesUnderTheChromaByWholeSamples) {
+    constexpr int kLayerX = 7, kLayerY = -3;
+    const auto towards = [](int from, int to) { return from + ((to - from) * 50 * 648 >> 16); };
+    for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420}) {
+        SCOPED_TRACE(format);
+        const Picture source = testPicture(format, 40, 20);
+        const Placed layer{testPicture(format, 29, 21, 1), kLayerX, kLayerY};
+        const MRect overlap{7, 0, 36, 18};
+        Picture expected = source;
+        for (int y = overlap.top; y < overlap.bottom; ++y) {
+            for (int x = overlap.left; x < overlap.right; ++x) {
+                const auto [luma, u, v] = source.at(x, y);
+                const int lumaUnder = layer.picture.at(x - kLayerX, y - kLayerY)[0];
+                const auto chromaUnder = layer.picture.at((x / 2 - kLayerX / 2) * 2, (y / 2 - kLayerY / 2) * 2);
+                expected.set(x, y, {towards(luma, lumaUnder), towards(u, chromaUnder[1]), towards(v, chromaUnder[2])});
+            }
+        }
+        const Merge merge({{ZVE_EFFECT_MergeFillColor_Layer, MergeFillColorParams{50}}}, source, &layer, nullptr);
+        Picture whole = source, banded = source;
+        EXPECT_EQ(merge.run(whole, source, source.bounds()), overlap);
+        EXPECT_TRUE(sameBytes(whole, expected));
+        for (const MRect& band :
+             {MRect{-3, -5, 40, 7}, {1, 7, 8, 13}, {8, 7, 23, 13}, {23, 7, 40, 13}, {7, 13, 40, 20}}) {
+            merge.run(banded, source, band);
+        }
+        EXPECT_TRUE(sameBytes(banded, expected));
+
+        // One pixel narrower, it has no chroma for the image's last column.
+        const Placed narrower{testPicture(format, 28, 21), kLayerX, kLayerY};
+        MRect rect = source.bounds();
+        EXPECT_EQ(Merge({{ZVE_EFFECT_MergeFillColor_Layer, MergeFillColorParams{50}}}, source, &narrower, nullptr)
+                      .call(whole, source, rect),
+                  ZVE_ERR_INVALID);
     }
 }
 
