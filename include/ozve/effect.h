@@ -42,9 +42,9 @@ typedef struct ZVEEffectList {
  * Each pointer addresses the top-left corner (left, top) of the call's rectangle, which may lie outside the image:
  * it is the plane's pointer to the image's top-left pixel, moved on by top / subY rows and by left / subX times the
  * bytes of a pixel, dividing as C does, so that a negative coordinate rounds towards zero. subX and subY are 2 on the
- * chroma planes of I420 (and as the format says on other planar YUV), and 1 on every other plane, interleaved chroma
- * included; a pixel takes 2, 3 or 4 bytes on RGB, 2 on packed 4:2:2 and 1 on every other format. The library moves
- * each pointer back by just as much, so a pointer need not land on the corner's own sample.
+ * chroma planes of I420 (and as the format says on other planar YUV); on interleaved chroma subX is 1 and subY is 2;
+ * both are 1 on every other plane. A pixel takes 2, 3 or 4 bytes on RGB, 2 on packed 4:2:2 and 1 on every other
+ * format. The library moves each pointer back by just as much, so a pointer need not land on the corner's own sample.
  *
  * For example, the rectangle {3, 5, 9, 8} of an NV21 image whose planes start at y and vu, both 640 bytes a row:
  *

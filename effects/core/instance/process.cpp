@@ -6,7 +6,8 @@
 namespace ozve {
 namespace {
 
-// The arguments of one call. Every plane pointer addresses the top-left pixel of `rect`.
+// The arguments of one call. The source's and the destination's pointers address the pixel under the corner of
+// `rect`, and the layer's and the mask's their own pixel under it; the corner may lie outside the image.
 struct Call {
     const PlaneSet* dst;
     const PlaneSet* src;
