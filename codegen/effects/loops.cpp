@@ -12,7 +12,8 @@ constexpr RegList kSaved = range(r3, r11);
 constexpr int kSavedBytes = 10 * 4;
 
 // A multiple of 8, as the stack must be.
-int frameBytesOf(const State* s) { return (int(sizeof(Frame)) + s->recipe->moreScratch + 7) & ~7; }
+constexpr int kFrameBytes = sizeof(Frame);
+static_assert(kFrameBytes % 8 == 0);
 
 constexpr Address dstRowsOf(int plane) { return inFrame(offsetof(Frame, dstRows), plane); }
 constexpr Address layerRowsOf(int plane) { return inFrame(offsetof(Frame, layerRows), plane); }
@@ -97,12 +98,12 @@ ZVEResult codegen::buildFunction(State* s) {
     return buildCode(code, s->emit, {&s->tables[0], &s->tables[1], &s->tables[2]}, [&](Assembler a) {
         std::ranges::copy(ctx.compileParams, s->regHold);
         a.push(kSaved | lr);
-        a.subConst(sp, sp, frameBytesOf(s));
+        a.subConst(sp, sp, kFrameBytes);
         MDyn_BackInputParam(s);
         for (s->plane = 0; s->plane < passes; ++s->plane) {
             emitPass(s);
         }
-        a.addConst(sp, sp, frameBytesOf(s));
+        a.addConst(sp, sp, kFrameBytes);
         a.pop(kSaved | pc);
     });
 }
@@ -144,7 +145,7 @@ int MDyn_BackInputParam(State* s) {
         if (readsLayer(s)) keep(layerRowsOf(plane), at(r3, 4 * plane));
     }
     if (readsMask(s)) {
-        a.ldr(r0, at(sp, frameBytesOf(s) + kSavedBytes));
+        a.ldr(r0, at(sp, kFrameBytes + kSavedBytes));
         keep(kMaskRows, at(r0));
     }
     return 0;

@@ -10,17 +10,20 @@ using spatial::OilPaint;
 
 namespace {
 
-constexpr int kLevelShift = 3, kLevelCount = 256 >> kLevelShift;
+constexpr int kLevelShift = 3, kLevelCount = OilPaint::kLevelCount;
+static_assert(256 >> kLevelShift == kLevelCount);
 constexpr Regs kLeaders{{r1, r2, r4}};
 
-// A halfword for each channel and level, in the frame's scratch and the stack after it: bytes would overflow.
+// The counts are the work area's, and their address is kept in the frame: the loops leave no register for it.
 constexpr int kCountsBytes = kLevelCount * sizeof(uint16_t);
+constexpr Address kCounts = scratchWord(0);
 static_assert((2 * OilPaint::kMaxSize + 1) * (2 * OilPaint::kMaxSize + 1) <= UINT16_MAX);
 
 // Takes lr.
 Address countOf(Assembler a, int channel, Reg level) {
-    a.add(lr, sp, lsl(level, 1));
-    return at(lr, int(offsetof(Frame, scratch)) + channel * kCountsBytes);
+    a.ldr(lr, kCounts);
+    a.add(lr, lr, lsl(level, 1));
+    return at(lr, channel * kCountsBytes);
 }
 
 // Turns a channel of kPixel into its level, and counts that up or down. The new count is left in `count`.
@@ -50,9 +53,11 @@ void challenge(Assembler a, int channel, Reg level, Reg count) {
 void startRow(State* s) {
     const Assembler a = s->assembler();
     const int radius = s->work<OilPaint>().size;
+    a.movConst(lr, uint32_t(uintptr_t(s->work<OilPaint>().channelCounts.data())));
+    a.str(lr, kCounts);
     a.mov(r9, 0);
     for (int word = 0; word < s->channels() * kCountsBytes / 4; ++word) {
-        a.str(r9, scratchWord(word));
+        a.str(r9, at(lr, 4 * word));
     }
     forEachFirstColumn(s, radius, radius, [&] { tallyColumn(s, MDYN_ADD, r1); });
 
@@ -95,7 +100,4 @@ int MDyn_OilPaintRGB(State* s) { return paint(s, 3); }
 int MDyn_OilPaintGray(State* s) { return paint(s, 1); }
 int MDyn_OilPaint(State* s) { return s->isRgb() ? MDyn_OilPaintRGB(s) : MDyn_OilPaintGray(s); }
 
-constexpr Recipe codegen::kOilPaint{.layouts = kAnyRgb | kGrey,
-                                    .startRow = startRow,
-                                    .pixel = MDyn_OilPaint,
-                                    .moreScratch = 3 * kCountsBytes - int(sizeof Frame::scratch)};
+constexpr Recipe codegen::kOilPaint{.layouts = kAnyRgb | kGrey, .startRow = startRow, .pixel = MDyn_OilPaint};

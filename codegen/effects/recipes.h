@@ -27,8 +27,6 @@ struct Recipe {
     MDynEmitter* rgbBlock = nullptr;
     MDynEmitter* yuvBlock = nullptr;
     Walk blockWalk = Walk::EachPlane;
-
-    int moreScratch = 0;  // bytes of stack that the body needs beyond the frame's scratch
 };
 
 // Null where the built-in filter is to run.

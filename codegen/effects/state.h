@@ -44,7 +44,7 @@ struct Frame {
     uint32_t srcRows[3], dstRows[3], layerRows[3], maskRows;
     int32_t rowSteps[kMaxPointers];  // from the first row of a block to the second
     uint32_t fourthBytes;            // the row of 32-bit pixels that a store takes its fourth byte from
-    int32_t scratch[24];             // the effect's, and Recipe::moreScratch bytes after it
+    int32_t scratch[24];             // the effect's
 };
 static_assert(sizeof(Frame) == 184);
 

@@ -61,7 +61,9 @@ ZVE_API int32_t MCodeUnlockIP(MCodeArea* area);
 ZVE_API void MCodeFreeIP(MCodeArea* area);
 
 /*
- * The frame and the loops.
+ * The frame and the loops. A function takes 224 bytes of stack: the 40 of the registers that it saves and a frame of
+ * 184. Beyond its destination's rows it writes only the seed of Noise in the context and the counts of OilPaint in its
+ * work area.
  */
 
 ZVE_API int MDyn_BackInputParam(MDynCompileState* state); /* copies the arguments into the frame */

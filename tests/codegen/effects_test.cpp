@@ -211,17 +211,16 @@ TEST(GeneratedEffects, EveryLayoutThatPassesTheGateHasCode) {
     }
 }
 
-// 40 bytes of registers and a frame of 184, but for OilPaint, whose counts of levels take 96 more.
+// 40 bytes of registers and a frame of 184.
 TEST(GeneratedEffects, TakeTwoHundredAndTwentyFourBytesOfStack) {
+    const Words prologue = emitted([](MDynCodeBuf* buffer) {
+        const arm::Assembler a(buffer);
+        a.push(arm::range(arm::r3, arm::r11) | arm::lr);
+        a.subConst(arm::sp, arm::sp, 184);
+    });
     for (const Preset& preset : cases()) {
         const EffectInstance instance = instanceOf(preset, Picture(MPF_RGB24, 8, 8), Picture(MPF_RGB24, 8, 8));
         if (instance.created() != ZVE_OK || !compileAnyway(contextOf(instance))) continue;
-        const int frame = preset.id == ZVE_EFFECT_OilPaint ? 280 : 184;
-        const Words prologue = emitted([&](MDynCodeBuf* buffer) {
-            const arm::Assembler a(buffer);
-            a.push(arm::range(arm::r3, arm::r11) | arm::lr);
-            a.subConst(arm::sp, arm::sp, frame);
-        });
         for (const CodeArea* code : {&contextOf(instance).code1x, &contextOf(instance).code4x}) {
             if (code->empty()) continue;
             EXPECT_EQ(Words(code->words(), code->words() + 2), prologue) << preset.name;

@@ -7,8 +7,6 @@ namespace {
 
 static_assert(OilPaint::kMaxSize <= LumaRows::kMaxRows);
 
-constexpr int kLevelCount = 32;
-
 constexpr int levelOf(Rgb pixel) { return lumaQ15(pixel) >> 3; }
 
 // One row of the window. Beyond the image the levels repeat the edge row, while the colours are mirrored about it.
@@ -41,7 +39,7 @@ void paintRow(const Band& band, int y, std::span<const WindowRow> window) {
     const int size = int(window.size()), before = size >> 1, lastColumn = band.ctx.srcWidth - 1;
     const int left = band.rect.left, right = band.rect.right;
     uint8_t* out = band.dstRow(y);
-    int counts[kLevelCount] = {};
+    int counts[OilPaint::kLevelCount] = {};
     Leader leader;
     const auto paint = [&](int x) {
         std::memcpy(out + 3 * x, window[leader.row()].colours + 3 * clampTo(leader.column(), 0, lastColumn), 3);
