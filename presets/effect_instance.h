@@ -26,7 +26,8 @@ public:
 
     EffectHandle handle() const { return handle_.get(); }
 
-    // Gives the instance the source rectangle `rect`; its output lands at `output`'s top-left corner.
+    // Gives the instance the source rectangle `rect`, with `dst` placed for the top-left corner of `output`: the
+    // output's own, or along an edge that clips `rect`, the rectangle's.
     ZVEResult process(Picture& dst, const Picture& src, MRect& rect, const MRect& output) const;
 
     // Asks which source `wanted` needs, and processes that. On return `wanted` is the rectangle that was written.

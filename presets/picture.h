@@ -38,8 +38,9 @@ public:
     // Where the samples of the pixel (x, y) lie.
     PlaneSet planesAt(int x = 0, int y = 0) const;
 
-    // What ZVEProcess and ZVEMerge take for a rectangle whose top-left corner is (x, y), inside the picture or not:
-    // each plane's start, moved on by y / subY rows and x / subX pixels, dividing as C does.
+    // What ZVEProcess and ZVEMerge take for the pixel (x, y), inside the picture or not: a rectangle's corner for a
+    // source, an output's for a destination. Each plane's start, moved on by y / subY rows and x / subX pixels,
+    // dividing as C does.
     PlaneSet planesFor(int x, int y) const;
 
     // The memory of each plane, padding included. Interleaved chroma is one.

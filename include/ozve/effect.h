@@ -39,22 +39,25 @@ typedef struct ZVEEffectList {
  * NV12 both lie in the interleaved chroma plane, 1 at the U byte and 2 at the V byte of the image's first pair, and
  * both have the chroma pitch. An odd size holds (n + 1) / 2 chroma samples or pairs.
  *
- * Each pointer addresses the top-left corner (left, top) of the call's rectangle, which may lie outside the image:
- * it is the plane's pointer to the image's top-left pixel, moved on by top / subY rows and by left / subX times the
- * bytes of a pixel, dividing as C does, so that a negative coordinate rounds towards zero. subX and subY are 2 on the
- * chroma planes of I420 (and as the format says on other planar YUV); on interleaved chroma subX is 1 and subY is 2;
- * both are 1 on every other plane. A pixel takes 2, 3 or 4 bytes on RGB, 2 on packed 4:2:2 and 1 on every other
- * format. The library moves each pointer back by just as much, so a pointer need not land on the corner's own sample.
+ * Each pointer addresses one pixel (x, y), which may lie outside the image: for `src`, a layer and a mask the top-left
+ * corner of the call's rectangle, and for `dst` that of its output (see ZVEProcess). It is the plane's pointer to the
+ * image's top-left pixel, moved on by y / subY rows and by x / subX times the bytes of a pixel, dividing as C does, so
+ * that a negative coordinate rounds towards zero. subX and subY are 2 on the chroma planes of I420 (and as the format
+ * says on other planar YUV); on interleaved chroma subX is 1 and subY is 2; both are 1 on every other plane. A pixel
+ * takes 2, 3 or 4 bytes on RGB, 2 on packed 4:2:2 and 1 on every other format. The library moves each pointer back by
+ * just as much, so a pointer need not land on the pixel's own sample.
  *
- * For example, the rectangle {3, 5, 9, 8} of an NV21 image whose planes start at y and vu, both 640 bytes a row:
+ * For example, the pixel (3, 5) of an NV21 image whose planes start at y and vu, both 640 bytes a row:
  *
  *     plane[0] = y + 5 * 640 + 3
  *     plane[1] = vu + 1 + (5 / 2) * 640 + 3      the U byte of pair 0, 2 rows down and 3 bytes on
  *     plane[2] = vu + (5 / 2) * 640 + 3          the V byte of pair 0, likewise
  *
  * Pixel 3 takes the pair at bytes 2 and 3: plane[2] lands on its U byte, and plane[1] on the V byte of the next pair.
- * On I420, with U and V 320 bytes a row, plane[1] = u + 2 * 320 + 3 / 2. The rectangle {-3, -1, 9, 8} of the same
- * NV21 image has plane[0] = y - 640 - 3 and plane[1] = vu + 1 - 3, as -1 / 2 is 0.
+ * A chroma pointer for an odd column thus lies one byte into its pair, and the library cannot tell from the pointer
+ * alone which column it was placed for: it must be placed for the pixel that it addresses. On I420, with U and V 320
+ * bytes a row, plane[1] = u + 2 * 320 + 3 / 2. The pixel (-3, -1) of the same NV21 image has plane[0] = y - 640 - 3
+ * and plane[1] = vu + 1 - 3, as -1 / 2 is 0.
  */
 typedef struct PlaneSet {
     uint8_t* plane[3];
@@ -92,15 +95,39 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
 
 /*
  * Runs the instance over the source rectangle `*rect` (null: the whole image) and replaces it by the rectangle that was
- * output. An empty rectangle gives ZVE_ERR_INVALID; one that leaves the image is clipped. `dst` is placed as `src` is,
- * and the output's top-left pixel lands where the clipped rectangle's lies: where `dst` points, unless clipping moved
- * the corner.
+ * output. An empty rectangle gives ZVE_ERR_INVALID; one that leaves the image is clipped.
  *
  * An effect that reads neighbours outputs less than it is given, except at the image's edges, where the edge row or
  * column is repeated; ZVECalcRect tells how much it needs. Bands with the same left and right, each starting where the
- * last one ended, form a sequence: each outputs the rows that the last one had to hold back, and reads the source rows
- * above its own top for them, so those must still be in memory. An effect that is said to need the whole source reads
- * anywhere in the image, whatever the rectangle.
+ * last one ended, form a sequence: each outputs the rows that the last one had to hold back, from the row where the
+ * last output ended, and reads the source rows above its own top for them, so those must still be in memory. The
+ * rotations, ZVE_EFFECT_Straighten and ZVE_EFFECT_RotateFill, output the rectangle that ZVECalcRect last gave them,
+ * at first the whole image, whatever they are given. An effect that is said to need the whole source reads anywhere
+ * in the image, whatever the rectangle.
+ *
+ * `src` addresses the rectangle's corner, and `dst` the output's, in whatever image or buffer the output goes to: the
+ * output's top-left pixel lands where `dst` points. Where the output is the rectangle itself, as it is for every
+ * effect that neither reads neighbours nor turns the picture, `dst` may thus be placed as `src` is. Given a rectangle
+ * that starts beyond the image's left or top edge, every effect but the rotations outputs from that edge, and along it
+ * `dst` is placed as `src` is, for the coordinate given: clipping moves the output, not `dst`. (Exactly, `dst` is the
+ * pointer to the image's top-left pixel moved on for the corner given and for the output's, and back for the clipped
+ * one.)
+ *
+ * For example, ZVE_EFFECT_Sharpen on an NV21 image of 24 x 4 whose planes start at y and vu, 24 bytes a row.
+ * ZVECalcRect answers the output {3, 0, 24, 4} with the source {2, 0, 24, 4}, so `src` = {y + 2, vu + 1 + 2, vu + 2}.
+ *
+ *   - Into an image d, dvu of the same size: `dst` = {d + 3, dvu + 1 + 3, dvu + 3}.
+ *   - Into a band buffer b, bvu of columns 2 to 23, 22 bytes a row on both planes, whose first pair holds columns 2
+ *     and 3: `dst` = {b + 1, bvu + 1 + 1, bvu + 1}, and that pair is written at bvu.
+ *   - Placed for another column, the output moves with it, and where the two columns differ in parity its chroma moves
+ *     by half a pair. On NV21 and NV12 each pair is then written one byte off, its U and V crossed: one byte before
+ *     the pair that `dst` addresses when the output's column is the odd one, so that with `dst` = {b, bvu + 1, bvu}
+ *     the band buffer's first V byte lands at bvu - 1, outside it. On I420 the chroma lands half a sample off, and
+ *     on every subsampled format a row of the other parity puts the chroma half a row off.
+ *
+ * ZVE_EFFECT_Straighten on the same image, given {2, 0, 24, 4} before any ZVECalcRect, outputs the whole image:
+ * `dst` = {d, dvu + 1, dvu}; placed as `src`, it would write 2 bytes past the end of each plane. After ZVECalcRect
+ * with the output {3, 1, 9, 3}, `dst` = {d + 24 + 3, dvu + 1 + 3, dvu + 3}.
  *
  * `dst` may be `src`, unless the effect reads neighbours or is said to need distinct buffers. The fourth byte of a
  * 32-bit pixel is copied unless the effect gives it a meaning. An effect that declines the call gives
@@ -111,8 +138,10 @@ ZVE_API ZVEResult ZVEProcess(EffectHandle handle, const PlaneSet* dst, const Pla
 /*
  * ZVEProcess with a layer and a mask, whose top-left pixels lie at (layerX, layerY) and (maskX, maskY) of the image.
  * Their pointers address their own pixel under the rectangle's corner, (left - layerX, top - layerY) and (left - maskX,
- * top - maskY), as PlaneSet says. Only the part of the rectangle that both cover is processed, and it keeps its place
- * in `dst`.
+ * top - maskY), as PlaneSet says. Only the part of the rectangle that both cover is processed, the edges of the layer
+ * and the mask clipping it as those of the image do, and `dst` is placed as ZVEProcess says: for an effect that reads
+ * no neighbours, as `src` is, so that each pixel lands where it would had the layer and the mask covered the whole
+ * rectangle.
  *
  * A layer lies under the image by whole chroma samples (pairs on NV21 and NV12): where chroma is subsampled, the
  * image's sample k takes the layer's sample k - layerX / 2, and its chroma row r the layer's row r - layerY / 2. At an
@@ -125,7 +154,10 @@ ZVE_API ZVEResult ZVEMerge(EffectHandle handle, const PlaneSet* dst, const Plane
 /*
  * Sets `*srcRect` to the source that `*dstRect` needs or, if `*dstRect` is all zero, `*dstRect` to what `*srcRect` can
  * give. Where the source reaches an edge of the image, `*dstRect` is extended to that edge, as ZVEProcess will do.
- * The rotations instead leave `*dstRect` as it is, and remember it as what ZVEProcess is to output.
+ * The rotations instead leave `*dstRect` as it is, and remember it as what ZVEProcess is to output until they are
+ * asked again.
+ * Either way, unless it is empty, `*dstRect` is then what ZVEProcess outputs from `*srcRect` at the start of a band
+ * sequence, and so the output for which `dst` is placed.
  */
 ZVE_API ZVEResult ZVECalcRect(EffectHandle handle, MRect* dstRect, MRect* srcRect);
 

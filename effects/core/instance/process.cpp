@@ -111,7 +111,7 @@ void pointTables(Instance& instance, const Call& call, const MRect& band, const 
     if (instance.hasLayer) placed(instance.layer, *call.layer, rect.layerX, rect.layerY);
     if (instance.hasMask) placed(instance.mask, *call.mask, rect.maskX, rect.maskY);
 
-    // The output's top-left pixel lands where the band's lies.
+    // `dst` addresses the output's top-left pixel, moved as far as clipping moved the rectangle's corner.
     RowTables& dst = instance.dst;
     const PlaneSet atBand =
         dst.behind(dst.behind(*call.dst, rect.left, rect.top), -int64_t{band.left}, -int64_t{band.top});
