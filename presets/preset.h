@@ -95,7 +95,10 @@ struct Preset {
     Params params;
     unsigned traits = 0;
     Formats formats = kTrueColourFormats;  // the first is the one that it is shown and timed on
-    std::string_view family;               // set by allPresets()
+    // With kDependsOnRectangle, the columns at either side of its output that depend on the rectangle, if not all of
+    // them: the rest are as a call over the whole image gives them.
+    int edgeColumns = 0;
+    std::string_view family;  // set by allPresets()
 
     bool has(unsigned anyOf) const { return (traits & anyOf) != 0; }
 };

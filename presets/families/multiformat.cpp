@@ -22,7 +22,7 @@ std::vector<Preset> cameraFilters() {
         {"RIXI", ZVE_EFFECT_RIXI, RIXIParams{100}, 0, all},
         {"ComplexionOptimizing", ZVE_EFFECT_ComplexionOptimizing,
          ComplexionOptimizingParams{.radius = 7, .smoothing = 8, .brightness = 20},
-         kNeedsDistinctBuffers | kDependsOnRectangle, all},
+         kNeedsDistinctBuffers | kDependsOnRectangle, all, 3},
         {"BLACKWHITE2", ZVE_EFFECT_BLACKWHITE2, {}, 0, without32Bits},
         {"FINEFOOD", ZVE_EFFECT_FINEFOOD, {}, 0, without32Bits},
         {"RE_NEWREVERSAL", ZVE_EFFECT_RE_NEWREVERSAL, {}, 0, kRgb24AndNv21},

@@ -19,7 +19,7 @@ std::vector<Preset> spatial() {
     constexpr unsigned kWarps = kDistinct | kNeedsWholeSource;
     constexpr unsigned kTurns = kDistinct | kChangesAlpha;
     return {
-        {"Sharpen", ZVE_EFFECT_Sharpen, SharpenParams{50}, kDistinct | kDependsOnRectangle, every},
+        {"Sharpen", ZVE_EFFECT_Sharpen, SharpenParams{50}, kDistinct | kDependsOnRectangle, every, 1},
         {"Blur", ZVE_EFFECT_Blur, BlurParams{4}, kDistinct, common + Formats{MPF_RGB565}},
         {"Blur_Wide", ZVE_EFFECT_Blur, BlurParams{60}, kDistinct, common},
         {"Despeckle", ZVE_EFFECT_Despeckle, {}, kDistinct, every},
@@ -32,15 +32,17 @@ std::vector<Preset> spatial() {
 
         {"Emboss", ZVE_EFFECT_Emboss, EmbossParams{2, 0}, kDistinct | kFormsDiffer, every},
         {"Emboss_Grey", ZVE_EFFECT_Emboss, EmbossParams{2, 1}, kDistinct | kFormsDiffer, every},
-        {"Effect6D00", ZVE_EFFECT_Effect6D00, Effect6D00Params{4}, kDistinct | kDependsOnRectangle, common},
-        {"Sketch", ZVE_EFFECT_Sketch, SketchParams{30, 0}, kDistinct | kFormsDiffer | kDependsOnRectangle, every},
-        {"Sketch_Grey", ZVE_EFFECT_Sketch, SketchParams{30, 1}, kDistinct | kFormsDiffer | kDependsOnRectangle, every},
+        {"Effect6D00", ZVE_EFFECT_Effect6D00, Effect6D00Params{4}, kDistinct | kDependsOnRectangle, common, 4},
+        {"Sketch", ZVE_EFFECT_Sketch, SketchParams{30, 0}, kDistinct | kFormsDiffer | kDependsOnRectangle, every, 1},
+        {"Sketch_Grey", ZVE_EFFECT_Sketch, SketchParams{30, 1}, kDistinct | kFormsDiffer | kDependsOnRectangle, every,
+         1},
         {"Effect6B00", ZVE_EFFECT_Effect6B00, Effect6B00Params{5}, kDistinct, common + Formats{MPF_I420_FULL}},
         {"LumaNeighbourhood",
          ZVE_EFFECT_LumaNeighbourhood,
          {},
          kDistinct | kDependsOnRectangle | kChannelOrderMatters,
-         every},
+         every,
+         1},
         {"PencilSketch", ZVE_EFFECT_PencilSketch, {}, kDependsOnRectangle | kChannelOrderMatters, every},
         {"Cartoon", ZVE_EFFECT_Cartoon, CartoonParams{8, 0}, kDistinct | kFormsDiffer,
          every + Formats{MPF_YUYV, MPF_UYVY}},
@@ -48,7 +50,7 @@ std::vector<Preset> spatial() {
         {"LocalMean",
          ZVE_EFFECT_LocalMean,
          LocalMeanParams{8, 0},
-         kDistinct,
+         kDistinct | kDependsOnRectangle,  // its pairs start at the rectangle's left edge
          {MPF_NV21, MPF_NV12, MPF_I420, MPF_I422, MPF_I440}},
 
         {"OilPaint", ZVE_EFFECT_OilPaint, OilPaintParams{6}, kDistinct | kDependsOnRectangle | kChannelOrderMatters,

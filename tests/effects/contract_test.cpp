@@ -58,17 +58,17 @@ MRect pixelsOfByte(const Picture& picture, size_t block, size_t offset) {
     return intersection({x, y, x + across, y + across}, picture.bounds());
 }
 
-// `result` holds the bytes of `expected` in every sample that lies wholly in `written` (when `compares`), and `fill`
-// in every one that it does not touch. A sample that it shares with pixels outside may be either.
-testing::AssertionResult writesOnly(const Picture& result, const Picture& expected, const MRect& written, uint8_t fill,
-                                    bool compares) {
+// `result` holds the bytes of `expected` in every sample that lies wholly in `compared`, and `fill` in every one that
+// lies wholly outside `written`. A sample that it shares with pixels outside may be either.
+testing::AssertionResult writesOnly(const Picture& result, const Picture& expected, const MRect& written,
+                                    const MRect& compared, uint8_t fill) {
     for (size_t block = 0; block < result.blocks().size(); ++block) {
         for (size_t offset = 0; offset < result.blocks()[block].size(); ++offset) {
             const MRect pixels = pixelsOfByte(result, block, offset);
-            const bool inside = !isEmpty(pixels) && contains(written, pixels);
-            if (inside ? !compares : !isEmpty(intersection(pixels, written))) continue;
+            const bool compares = !isEmpty(pixels) && contains(compared, pixels);
+            if (!compares && !isEmpty(intersection(pixels, written))) continue;
             const uint8_t got = result.blocks()[block][offset];
-            const uint8_t wanted = inside ? expected.blocks()[block][offset] : fill;
+            const uint8_t wanted = compares ? expected.blocks()[block][offset] : fill;
             if (got != wanted)
                 return testing::AssertionFailure() << "byte " << offset << " of plane " << block << ", of the pixels "
                                                    << pixels << ", is " << int{got} << ", not " << int{wanted};
@@ -88,6 +88,13 @@ protected:
             std::erase_if(formats, [](MPixelFormat format) { return format == MPF_BGR24 || format == MPF_RGBA32; });
         }
         return formats;
+    }
+
+    // What of `output` a call over another rectangle leaves as a call over the whole image does.
+    MRect comparable(const MRect& output) const {
+        if (!preset.has(kDependsOnRectangle)) return output;
+        const int edge = preset.edgeColumns;
+        return edge ? MRect{output.left + edge, output.top, output.right - edge, output.bottom} : MRect{};
     }
 
     Picture whole(const Picture& source, uint8_t background = 0) const {
@@ -189,24 +196,65 @@ TEST_P(Contract, BandsTilesAndInPlaceGiveTheWholeImage) {
     }
 }
 
-// A host places its pointers for the corner of the rectangle, wherever that lies, by the arithmetic that PlaneSet
-// gives. A left edge inside a pair, and a corner outside the image, must still find every sample in its place.
-TEST_P(Contract, FindsThePixelsOfAnyRectangleOnSubsampledChroma) {
+// The pixels of `picture` in `rect`, as a picture of their own between guard pages. Its left and top must be even, so
+// that it cuts through no shared chroma.
+Picture cutOut(const Picture& picture, const MRect& rect, Guard guard) {
+    Picture part = blankPicture(picture.format(), widthOf(rect), heightOf(rect), 0, guard);
+    for (int y = 0; y < part.height(); ++y) {
+        for (int x = 0; x < part.width(); ++x) {
+            part.set(x, y, picture.at(rect.left + x, rect.top + y));
+        }
+    }
+    return part;
+}
+
+MRect movedBy(const MRect& rect, int x, int y) {
+    return {rect.left + x, rect.top + y, rect.right + x, rect.bottom + y};
+}
+
+// Where a host puts `dst`, as ZVEProcess says: for the corner of the output.
+enum class Dst {
+    InImage,   // in a picture of the source's size, the output asked of ZVECalcRect
+    InBand,    // in a buffer of that output's own, whose first chroma pair and row hold its corner
+    AsSource,  // for a rectangle that starts outside the image: clipping moves the output, not `dst`
+    Unasked,   // for the image's corner: a rotation that ZVECalcRect gave no output turns the whole image
+};
+
+// Wherever the output starts, on an odd or an even column or row, each sample must land in its place, and nothing
+// outside the output may change: not the bytes before a band buffer, nor those after the image.
+TEST_P(Contract, PutsTheOutputWhereDstPoints) {
     if (preset.has(kWholeImageOnly)) return;
     constexpr int kNarrow = 45, kShort = 21;
-    const struct {
-        MRect rect;
-        Guard guard;
-    } corners[] = {
-        {{7, 3, kNarrow, kShort}, Guard::After},  // odd, up to the last byte of every plane
-        {{-5, -3, 32, 14}, Guard::Before},        // from before the first
-        {{-1, -1, kNarrow, kShort}, Guard::After},
-    };
     for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420}) {
         if (!std::ranges::count(preset.formats, format)) continue;
-        for (const auto& [rect, guard] : corners) {
-            const Picture source = testPicture(format, kNarrow, kShort, 0, guard);
-            SCOPED_TRACE(testing::Message() << describe(source) << ", rectangle " << rect);
+
+        // Room about the rectangles for the effect's margins, so that its output starts inside the picture. It is
+        // even, and keeps their parity.
+        int room = 0;
+        for (int grown = 0; grown < 3; ++grown) {
+            const Window window = fresh(testPicture(format, kNarrow + 2 * room, kShort + 2 * room)).handle()[0]->window;
+            room = std::max(room, (std::max(window.marginRows, window.marginColumns) + 1) & ~1);
+        }
+        const int r = room, width = kNarrow + 2 * r, height = kShort + 2 * r;
+        const struct {
+            MRect rect;  // the output, or with Dst::AsSource and Dst::Unasked the rectangle given
+            Dst dst;
+            Guard guard;
+        } cases[] = {
+            {{r + 7, r + 3, width, height}, Dst::InImage, Guard::After},  // odd, up to the last byte of every plane
+            {{r + 8, r + 4, r + 40, r + 18}, Dst::InImage, Guard::Before},
+            {{r + 7, r + 3, width, height}, Dst::InBand, Guard::After},
+            {{r + 7, r + 4, r + 40, r + 18}, Dst::InBand, Guard::Before},
+            {{r + 8, r + 3, r + 40, r + 18}, Dst::InBand, Guard::After},
+            {{r + 8, r + 4, width, height}, Dst::InBand, Guard::Before},
+            {{-5, -3, r + 32, r + 14}, Dst::AsSource, Guard::Before},  // from before the first byte
+            {{-1, -1, width, height}, Dst::AsSource, Guard::After},
+            {{r + 7, r + 3, r + 40, r + 18}, Dst::Unasked, Guard::Before},
+            {{r + 8, r + 4, width, height}, Dst::Unasked, Guard::After},
+        };
+        for (const auto& [rect, dst, guard] : cases) {
+            const Picture source = testPicture(format, width, height, 0, guard);
+            SCOPED_TRACE(testing::Message() << describe(source) << ", rectangle " << rect << ", case " << int(dst));
             bool hasCode = false;
             for (const bool generated : {true, false}) {
                 const auto made = [&] {
@@ -216,18 +264,37 @@ TEST_P(Contract, FindsThePixelsOfAnyRectangleOnSubsampledChroma) {
                 };
                 if (!generated && !hasCode) continue;
                 SCOPED_TRACE(generated ? "as it runs" : "built in");
-                Picture expected = filledLike(source, 0), result = filledLike(source, 0x5A);
-                ASSERT_EQ(made().render(expected, source), ZVE_OK);
-
                 const EffectInstance instance = made();
                 if (generated) hasCode = !instance.handle()[0]->code1x.empty();
-                MRect written = rect;
-                if (contains(source.bounds(), rect)) {
-                    ASSERT_EQ(instance.render(result, source, written), ZVE_OK);
-                } else {
-                    ASSERT_EQ(instance.process(result, source, written, rect), ZVE_OK);
+                const bool turns = instance.handle()[0]->sourceRectOf != nullptr;
+                if (dst == Dst::Unasked && !turns) continue;
+
+                Picture expected = filledLike(source, 0), result = filledLike(source, 0x5A);
+                ASSERT_EQ(made().render(expected, source), ZVE_OK);
+                MRect given = rect, output = dst == Dst::Unasked ? source.bounds() : rect;
+                if (dst == Dst::InImage || dst == Dst::InBand) {
+                    ASSERT_EQ(ZVECalcRect(instance.handle(), &output, &given), ZVE_OK);
                 }
-                EXPECT_TRUE(writesOnly(result, expected, written, 0x5A, !preset.has(kDependsOnRectangle)));
+
+                // A band buffer starts on the pair and the chroma row of the output's corner, so that `dst` lies as
+                // far into them as it would in the image.
+                std::optional<Picture> band;
+                MRect banded{};
+                if (dst == Dst::InBand) {
+                    banded = {output.left & ~1, output.top & ~1, output.right, output.bottom};
+                    band = blankPicture(format, widthOf(banded), heightOf(banded), 0, guard);
+                    band->fillBytes(0x5A);
+                }
+                Picture& target = band ? *band : result;
+                const MRect corner = dst == Dst::AsSource ? rect : movedBy(output, -banded.left, -banded.top);
+                ASSERT_EQ(instance.process(target, source, given, corner), ZVE_OK);
+                if (dst != Dst::AsSource) {
+                    EXPECT_EQ(given, output);
+                }
+
+                const Picture wanted = band ? cutOut(expected, banded, guard) : expected;
+                const MRect written = movedBy(given, -banded.left, -banded.top);
+                EXPECT_TRUE(writesOnly(target, wanted, written, comparable(written), 0x5A));
             }
         }
     }
