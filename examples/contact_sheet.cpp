@@ -11,7 +11,9 @@ namespace {
 constexpr int kCellSide = 300;
 constexpr int kGap = 6;
 constexpr int kDot = 2;  // pixels to a dot of the lettering
-constexpr int kLabelHeight = 5 * kDot + 8;
+constexpr int kLineHeight = 7 * kDot;
+constexpr int kLabelLines = 2;
+constexpr int kLabelHeight = kLabelLines * kLineHeight + 4;
 
 // Five rows of dots each.
 const std::map<char, std::string_view> kLetters = {{'A', ".#. #.# ### #.# #.#"},
@@ -54,19 +56,41 @@ const std::map<char, std::string_view> kLetters = {{'A', ".#. #.# ### #.# #.#"},
                                                    {':', ". # . # ."},
                                                    {' ', ".. .. .. .. .."}};
 
-void drawLabel(Photo& sheet, int left, int top, int right, std::string_view text) {
+// The width of a run of letters, in pixels; letters that it has no shape for take none.
+int widthOf(std::string_view text) {
+    int width = 0;
     for (const char character : text) {
         const auto letter = kLetters.find(char(std::toupper(character)));
-        if (letter == kLetters.end()) continue;
-        const int advance = int(letter->second.size() + 1) / 5;
-        if (left + advance * kDot > right) return;
-        for (int y = 0; y < 5 * kDot; ++y) {
-            for (int x = 0; x < (advance - 1) * kDot; ++x) {
-                if (letter->second[y / kDot * advance + x / kDot] == '#')
-                    std::fill_n(sheet.at(left + x, top + y), 3, 230);
-            }
+        if (letter != kLetters.end()) width += int(letter->second.size() + 1) / 5 * kDot;
+    }
+    return width;
+}
+
+// Word by word, on as many lines as a label has; a word that fits on none is cut short.
+void drawLabel(Photo& sheet, int left, int top, int right, std::string_view text) {
+    int x = left, line = 0;
+    for (size_t start = 0; start < text.size();) {
+        const size_t end = std::min(text.find(' ', start), text.size());
+        const std::string_view word = text.substr(start, end - start);
+        start = end + 1;
+        if (x > left && x + widthOf(word) > right) {
+            if (++line == kLabelLines) return;
+            x = left;
         }
-        left += advance * kDot;
+        for (const char character : word) {
+            const auto letter = kLetters.find(char(std::toupper(character)));
+            if (letter == kLetters.end()) continue;
+            const int advance = int(letter->second.size() + 1) / 5;
+            if (x + advance * kDot > right) break;
+            for (int y = 0; y < 5 * kDot; ++y) {
+                for (int dx = 0; dx < (advance - 1) * kDot; ++dx) {
+                    if (letter->second[y / kDot * advance + dx / kDot] == '#')
+                        std::fill_n(sheet.at(x + dx, top + line * kLineHeight + y), 3, 230);
+                }
+            }
+            x += advance * kDot;
+        }
+        x += widthOf(" ");
     }
 }
 
@@ -92,6 +116,7 @@ void drawReduced(Photo& sheet, const MRect& cell, const Photo& photo) {
 std::string labelOf(const presets::Preset* effect) {
     if (!effect) return "source";
     const std::string name(effect->name);
+    if (!effect->sameEffectAs.empty()) return name + ": the same effect as " + std::string(effect->sameEffectAs);
     return effect->has(presets::kOnlyCopies) ? name + ": copies by design" : name;
 }
 

@@ -98,7 +98,8 @@ struct Preset {
     // With kDependsOnRectangle, the columns at either side of its output that depend on the rectangle, if not all of
     // them: the rest are as a call over the whole image gives them.
     int edgeColumns = 0;
-    std::string_view family;  // set by allPresets()
+    std::string_view sameEffectAs;  // the preset whose effect it runs under another ID
+    std::string_view family;        // set by allPresets()
 
     bool has(unsigned anyOf) const { return (traits & anyOf) != 0; }
 };
