@@ -39,13 +39,14 @@ typedef struct ZVEEffectList {
  * NV12 both lie in the interleaved chroma plane, 1 at the U byte and 2 at the V byte of the image's first pair, and
  * both have the chroma pitch. An odd size holds (n + 1) / 2 chroma samples or pairs.
  *
- * Each pointer addresses one pixel (x, y), which may lie outside the image: for `src`, a layer and a mask the top-left
- * corner of the call's rectangle, and for `dst` that of its output (see ZVEProcess). It is the plane's pointer to the
- * image's top-left pixel, moved on by y / subY rows and by x / subX times the bytes of a pixel, dividing as C does, so
- * that a negative coordinate rounds towards zero. subX and subY are 2 on the chroma planes of I420 (and as the format
- * says on other planar YUV); on interleaved chroma subX is 1 and subY is 2; both are 1 on every other plane. A pixel
- * takes 2, 3 or 4 bytes on RGB, 2 on packed 4:2:2 and 1 on every other format. The library moves each pointer back by
- * just as much, so a pointer need not land on the pixel's own sample.
+ * Each pointer addresses one pixel (x, y), which may lie outside the image: for `src` the top-left corner of the call's
+ * rectangle, for a layer and a mask their own pixel under it (see ZVEMerge), and for `dst` the corner of the output,
+ * moved as clipping moved the rectangle's (see ZVEProcess). It is the plane's pointer to the image's top-left pixel,
+ * moved on by y / subY rows and by x / subX times the bytes of a pixel, dividing as C does, so that a negative
+ * coordinate rounds towards zero. subX and subY are 2 on the chroma planes of I420 (and as the format says on other
+ * planar YUV); on interleaved chroma subX is 1 and subY is 2; both are 1 on every other plane. A pixel takes 2, 3 or 4
+ * bytes on RGB, 2 on packed 4:2:2 and 1 on every other format. The library moves each pointer back by just as much, so
+ * a pointer need not land on the pixel's own sample.
  *
  * For example, the pixel (3, 5) of an NV21 image whose planes start at y and vu, both 640 bytes a row:
  *
@@ -101,17 +102,18 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
  * column is repeated; ZVECalcRect tells how much it needs. Bands with the same left and right, each starting where the
  * last one ended, form a sequence: each outputs the rows that the last one had to hold back, from the row where the
  * last output ended, and reads the source rows above its own top for them, so those must still be in memory. The
- * rotations, ZVE_EFFECT_Straighten and ZVE_EFFECT_RotateFill, output the rectangle that ZVECalcRect last gave them,
- * at first the whole image, whatever they are given. An effect that is said to need the whole source reads anywhere
- * in the image, whatever the rectangle.
+ * rotations, ZVE_EFFECT_Straighten and ZVE_EFFECT_RotateFill, output the `*dstRect` last given to ZVECalcRect, at
+ * first the whole image, whatever rectangle they are given. An effect that is said to need the whole source reads
+ * anywhere in the image, whatever the rectangle.
  *
- * `src` addresses the rectangle's corner, and `dst` the output's, in whatever image or buffer the output goes to: the
- * output's top-left pixel lands where `dst` points. Where the output is the rectangle itself, as it is for every
- * effect that neither reads neighbours nor turns the picture, `dst` may thus be placed as `src` is. Given a rectangle
- * that starts beyond the image's left or top edge, every effect but the rotations outputs from that edge, and along it
- * `dst` is placed as `src` is, for the coordinate given: clipping moves the output, not `dst`. (Exactly, `dst` is the
- * pointer to the image's top-left pixel moved on for the corner given and for the output's, and back for the clipped
- * one.)
+ * `src` addresses the corner of the rectangle given, and `dst` the corner of the output, in whatever image or buffer
+ * the output goes to: the output's top-left pixel lands where `dst` points. Where ZVECalcRect answers a rectangle with
+ * itself, the output is that rectangle, and `dst` may be placed as `src` is.
+ *
+ * Where clipping moves the rectangle's corner, `dst` moves back with it: plane by plane, it is the pointer for the
+ * output's corner, moved back by as many bytes as the pointer for the clipped corner lies beyond that for the corner
+ * given. Every effect but the rotations then outputs from the image's edge, so that along it `dst` is placed as `src`
+ * is, for the coordinate given; a rotation's output stays where it was.
  *
  * For example, ZVE_EFFECT_Sharpen on an NV21 image of 24 x 4 whose planes start at y and vu, 24 bytes a row.
  * ZVECalcRect answers the output {3, 0, 24, 4} with the source {2, 0, 24, 4}, so `src` = {y + 2, vu + 1 + 2, vu + 2}.
@@ -121,9 +123,10 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
  *     and 3: `dst` = {b + 1, bvu + 1 + 1, bvu + 1}, and that pair is written at bvu.
  *   - Placed for another column, the output moves with it, and where the two columns differ in parity its chroma moves
  *     by half a pair. On NV21 and NV12 each pair is then written one byte off, its U and V crossed: one byte before
- *     the pair that `dst` addresses when the output's column is the odd one, so that with `dst` = {b, bvu + 1, bvu}
- *     the band buffer's first V byte lands at bvu - 1, outside it. On I420 the chroma lands half a sample off, and
- *     on every subsampled format a row of the other parity puts the chroma half a row off.
+ *     the pair that `dst` addresses when the output's column is the odd one, and one byte into it when it is the even
+ *     one. With `dst` = {b, bvu + 1, bvu}, the V byte of the band buffer's first pair lands at bvu - 1, outside it.
+ *     On I420 the chroma is then half a sample off the luma, and on every subsampled format a row of the other parity
+ *     puts it half a row off.
  *
  * ZVE_EFFECT_Straighten on the same image, given {2, 0, 24, 4} before any ZVECalcRect, outputs the whole image:
  * `dst` = {d, dvu + 1, dvu}; placed as `src`, it would write 2 bytes past the end of each plane. After ZVECalcRect
@@ -156,8 +159,8 @@ ZVE_API ZVEResult ZVEMerge(EffectHandle handle, const PlaneSet* dst, const Plane
  * give. Where the source reaches an edge of the image, `*dstRect` is extended to that edge, as ZVEProcess will do.
  * The rotations instead leave `*dstRect` as it is, and remember it as what ZVEProcess is to output until they are
  * asked again.
- * Either way, unless it is empty, `*dstRect` is then what ZVEProcess outputs from `*srcRect` at the start of a band
- * sequence, and so the output for which `dst` is placed.
+ * Either way, unless it is empty or a `*srcRect` given leaves the image, `*dstRect` is then what ZVEProcess outputs
+ * from `*srcRect` at the start of a band sequence, and so the output for which `dst` is placed.
  */
 ZVE_API ZVEResult ZVECalcRect(EffectHandle handle, MRect* dstRect, MRect* srcRect);
 

@@ -6,8 +6,9 @@
 namespace ozve {
 namespace {
 
-// The arguments of one call. The source's and the destination's pointers address the pixel under the corner of
-// `rect`, and the layer's and the mask's their own pixel under it; the corner may lie outside the image.
+// The arguments of one call. The source's pointers address the pixel under the corner of `rect`, the layer's and the
+// mask's their own pixel under it, and the destination's the output's corner, moved back as far as clipping moved
+// `rect`'s on; the corners may lie outside the image.
 struct Call {
     const PlaneSet* dst;
     const PlaneSet* src;
@@ -97,8 +98,7 @@ ZVEResult runBand(Instance& instance, const MRect& band, const MRect& output) {
     return ZVE_OK;
 }
 
-// The host's pointers address the pixel under the corner of the call's rectangle, as PlaneSet says; the tables index
-// the image.
+// The host's pointers address the corners that PlaneSet and ZVEProcess say; the tables index the image.
 void pointTables(Instance& instance, const Call& call, const MRect& band, const MRect& output) {
     const MergeRect& rect = call.rect;
     RowTables& source = instance.first->source;
@@ -111,7 +111,7 @@ void pointTables(Instance& instance, const Call& call, const MRect& band, const 
     if (instance.hasLayer) placed(instance.layer, *call.layer, rect.layerX, rect.layerY);
     if (instance.hasMask) placed(instance.mask, *call.mask, rect.maskX, rect.maskY);
 
-    // `dst` addresses the output's top-left pixel, moved as far as clipping moved the rectangle's corner.
+    // `dst` addresses the output's top-left pixel, moved back as far as clipping moved the rectangle's corner on.
     RowTables& dst = instance.dst;
     const PlaneSet atBand =
         dst.behind(dst.behind(*call.dst, rect.left, rect.top), -int64_t{band.left}, -int64_t{band.top});
