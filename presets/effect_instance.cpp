@@ -33,7 +33,10 @@ EffectInstance::EffectInstance(const Preset& preset, const Picture& like)
                      layerFor(preset, like)) {}
 
 ZVEResult EffectInstance::process(Picture& dst, const Picture& src, MRect& rect, const MRect& output) const {
-    const PlaneSet to = dst.planesFor(output.left, output.top);
+    return process(dst.planesFor(output.left, output.top), src, rect);
+}
+
+ZVEResult EffectInstance::process(const PlaneSet& to, const Picture& src, MRect& rect) const {
     const PlaneSet from = src.planesFor(rect.left, rect.top);
     if (!layer_) return ZVEProcess(handle(), &to, &from, &rect);
 

@@ -30,6 +30,9 @@ public:
     // output's own, or along an edge that clips `rect`, the rectangle's.
     ZVEResult process(Picture& dst, const Picture& src, MRect& rect, const MRect& output) const;
 
+    // The same with the destination's pointers as given.
+    ZVEResult process(const PlaneSet& to, const Picture& src, MRect& rect) const;
+
     // Asks which source `wanted` needs, and processes that. On return `wanted` is the rectangle that was written.
     ZVEResult render(Picture& dst, const Picture& src, MRect& wanted) const;
 

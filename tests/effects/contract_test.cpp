@@ -59,7 +59,7 @@ MRect pixelsOfByte(const Picture& picture, size_t block, size_t offset) {
 }
 
 // `result` holds the bytes of `expected` in every sample that lies wholly in `compared`, and `fill` in every one that
-// lies wholly outside `written`. A sample that it shares with pixels outside may be either.
+// lies wholly outside `written`. A sample that is shared with pixels outside either is not checked.
 testing::AssertionResult writesOnly(const Picture& result, const Picture& expected, const MRect& written,
                                     const MRect& compared, uint8_t fill) {
     for (size_t block = 0; block < result.blocks().size(); ++block) {
@@ -212,13 +212,27 @@ MRect movedBy(const MRect& rect, int x, int y) {
     return {rect.left + x, rect.top + y, rect.right + x, rect.bottom + y};
 }
 
-// Where a host puts `dst`, as ZVEProcess says: for the corner of the output.
+// Where a host puts `dst`, as ZVEProcess says: for the corner of the output, moved back as clipping moved the
+// rectangle's.
 enum class Dst {
-    InImage,   // in a picture of the source's size, the output asked of ZVECalcRect
-    InBand,    // in a buffer of that output's own, whose first chroma pair and row hold its corner
+    InImage,   // for the output asked of ZVECalcRect, in a picture of the source's size
+    InBand,    // the same, and in a buffer of that output's own, whose first chroma pair and row hold its corner
     AsSource,  // for a rectangle that starts outside the image: clipping moves the output, not `dst`
     Unasked,   // for the image's corner: a rotation that ZVECalcRect gave no output turns the whole image
+    Clipped,   // a rotation given an output, and then a rectangle from outside the image
 };
+
+// The pointers that ZVEProcess takes in `picture` for `output`, when clipping moves the corner of `given` to that of
+// `clipped`: plane by plane, those for the output's corner, moved back by as far as the clipped corner's lie beyond
+// the given one's.
+PlaneSet dstFor(const Picture& picture, const MRect& output, const MRect& given, const MRect& clipped) {
+    PlaneSet planes = picture.planesFor(output.left, output.top);
+    const PlaneSet from = picture.planesFor(given.left, given.top), to = picture.planesFor(clipped.left, clipped.top);
+    for (int p = 0; p < 3; ++p) {
+        if (planes.plane[p]) planes.plane[p] -= to.plane[p] - from.plane[p];
+    }
+    return planes;
+}
 
 // Wherever the output starts, on an odd or an even column or row, each sample must land in its place, and nothing
 // outside the output may change: not the bytes before a band buffer, nor those after the image.
@@ -237,7 +251,7 @@ TEST_P(Contract, PutsTheOutputWhereDstPoints) {
         }
         const int r = room, width = kNarrow + 2 * r, height = kShort + 2 * r;
         const struct {
-            MRect rect;  // the output, or with Dst::AsSource and Dst::Unasked the rectangle given
+            MRect rect;  // the output asked for, or with Dst::AsSource and Dst::Unasked the rectangle given
             Dst dst;
             Guard guard;
         } cases[] = {
@@ -251,6 +265,7 @@ TEST_P(Contract, PutsTheOutputWhereDstPoints) {
             {{-1, -1, width, height}, Dst::AsSource, Guard::After},
             {{r + 7, r + 3, r + 40, r + 18}, Dst::Unasked, Guard::Before},
             {{r + 8, r + 4, width, height}, Dst::Unasked, Guard::After},
+            {{r + 5, r + 3, r + 31, r + 15}, Dst::Clipped, Guard::Before},
         };
         for (const auto& [rect, dst, guard] : cases) {
             const Picture source = testPicture(format, width, height, 0, guard);
@@ -264,37 +279,50 @@ TEST_P(Contract, PutsTheOutputWhereDstPoints) {
                 };
                 if (!generated && !hasCode) continue;
                 SCOPED_TRACE(generated ? "as it runs" : "built in");
-                const EffectInstance instance = made();
-                if (generated) hasCode = !instance.handle()[0]->code1x.empty();
-                const bool turns = instance.handle()[0]->sourceRectOf != nullptr;
-                if (dst == Dst::Unasked && !turns) continue;
+                const EffectInstance first = made();
+                if (generated) hasCode = !first.handle()[0]->code1x.empty();
+                const bool turns = first.handle()[0]->sourceRectOf != nullptr;
+                if ((dst == Dst::Unasked || dst == Dst::Clipped) && !turns) continue;
+                Picture expected = filledLike(source, 0);
+                ASSERT_EQ(first.render(expected, source), ZVE_OK);
 
-                Picture expected = filledLike(source, 0), result = filledLike(source, 0x5A);
-                ASSERT_EQ(made().render(expected, source), ZVE_OK);
-                MRect given = rect, output = dst == Dst::Unasked ? source.bounds() : rect;
-                if (dst == Dst::InImage || dst == Dst::InBand) {
-                    ASSERT_EQ(ZVECalcRect(instance.handle(), &output, &given), ZVE_OK);
-                }
+                // One call, as a host makes it, into `target`, whose top-left pixel is `origin` of the image.
+                const auto call = [&](Picture& target, const MRect& origin) {
+                    const EffectInstance instance = made();
+                    MRect given = rect, output = rect;
+                    if (dst == Dst::InImage || dst == Dst::InBand || dst == Dst::Clipped) {
+                        EXPECT_EQ(ZVECalcRect(instance.handle(), &output, &given), ZVE_OK);
+                    }
+                    if (dst == Dst::Clipped) given = {-3, -2, given.right, given.bottom};
+                    if (dst == Dst::Unasked || (dst == Dst::AsSource && turns)) output = source.bounds();
+                    if (dst == Dst::AsSource && !turns) {
+                        MRect clipped = intersection(rect, source.bounds());
+                        output = {};
+                        EXPECT_EQ(ZVECalcRect(instance.handle(), &output, &clipped), ZVE_OK);
+                    }
+                    const auto local = [&](const MRect& inImage) {
+                        return movedBy(inImage, -origin.left, -origin.top);
+                    };
+                    const PlaneSet to =
+                        dstFor(target, local(output), local(given), local(intersection(given, source.bounds())));
+                    EXPECT_EQ(instance.process(to, source, given), ZVE_OK);
+                    EXPECT_EQ(given, output);
+                    return output;
+                };
+
+                Picture inImage = filledLike(source, 0x5A);
+                const MRect output = call(inImage, {});
+                EXPECT_TRUE(writesOnly(inImage, expected, output, comparable(output), 0x5A));
 
                 // A band buffer starts on the pair and the chroma row of the output's corner, so that `dst` lies as
-                // far into them as it would in the image.
-                std::optional<Picture> band;
-                MRect banded{};
-                if (dst == Dst::InBand) {
-                    banded = {output.left & ~1, output.top & ~1, output.right, output.bottom};
-                    band = blankPicture(format, widthOf(banded), heightOf(banded), 0, guard);
-                    band->fillBytes(0x5A);
-                }
-                Picture& target = band ? *band : result;
-                const MRect corner = dst == Dst::AsSource ? rect : movedBy(output, -banded.left, -banded.top);
-                ASSERT_EQ(instance.process(target, source, given, corner), ZVE_OK);
-                if (dst != Dst::AsSource) {
-                    EXPECT_EQ(given, output);
-                }
-
-                const Picture wanted = band ? cutOut(expected, banded, guard) : expected;
-                const MRect written = movedBy(given, -banded.left, -banded.top);
-                EXPECT_TRUE(writesOnly(target, wanted, written, comparable(written), 0x5A));
+                // far into them as it would in the image. Whatever the effect, it gets the bytes of the image.
+                if (dst != Dst::InBand) continue;
+                const MRect banded{output.left & ~1, output.top & ~1, output.right, output.bottom};
+                Picture band = blankPicture(format, widthOf(banded), heightOf(banded), 0, guard);
+                band.fillBytes(0x5A);
+                call(band, banded);
+                const MRect written = movedBy(output, -banded.left, -banded.top);
+                EXPECT_TRUE(writesOnly(band, cutOut(inImage, banded, guard), written, written, 0x5A));
             }
         }
     }
