@@ -41,12 +41,12 @@ typedef struct ZVEEffectList {
  *
  * Each pointer addresses one pixel (x, y), which may lie outside the image: for `src` the top-left corner of the call's
  * rectangle, for a layer and a mask their own pixel under it (see ZVEMerge), and for `dst` the corner of the output,
- * moved as clipping moved the rectangle's (see ZVEProcess). It is the plane's pointer to the image's top-left pixel,
- * moved on by y / subY rows and by x / subX times the bytes of a pixel, dividing as C does, so that a negative
- * coordinate rounds towards zero. subX and subY are 2 on the chroma planes of I420 (and as the format says on other
- * planar YUV); on interleaved chroma subX is 1 and subY is 2; both are 1 on every other plane. A pixel takes 2, 3 or 4
- * bytes on RGB, 2 on packed 4:2:2 and 1 on every other format. The library moves each pointer back by just as much, so
- * a pointer need not land on the pixel's own sample.
+ * moved back as far as clipping moved the rectangle's on (see ZVEProcess). It is the plane's pointer to the image's
+ * top-left pixel, moved on by y / subY rows and by x / subX times the bytes of a pixel, dividing as C does, so that a
+ * negative coordinate rounds towards zero. subX and subY are 2 on the chroma planes of I420 (and as the format says on
+ * other planar YUV); on interleaved chroma subX is 1 and subY is 2; both are 1 on every other plane. A pixel takes 2, 3
+ * or 4 bytes on RGB, 2 on packed 4:2:2 and 1 on every other format. The library moves each pointer back by just as
+ * much, so a pointer need not land on the pixel's own sample.
  *
  * For example, the pixel (3, 5) of an NV21 image whose planes start at y and vu, both 640 bytes a row:
  *
@@ -56,9 +56,9 @@ typedef struct ZVEEffectList {
  *
  * Pixel 3 takes the pair at bytes 2 and 3: plane[2] lands on its U byte, and plane[1] on the V byte of the next pair.
  * A chroma pointer for an odd column thus lies one byte into its pair, and the library cannot tell from the pointer
- * alone which column it was placed for: it must be placed for the pixel that it addresses. On I420, with U and V 320
- * bytes a row, plane[1] = u + 2 * 320 + 3 / 2. The pixel (-3, -1) of the same NV21 image has plane[0] = y - 640 - 3
- * and plane[1] = vu + 1 - 3, as -1 / 2 is 0.
+ * alone which column it was placed for: each pointer must be computed, as above, for exactly the pixel that it is said
+ * to address. On I420, with U and V 320 bytes a row, plane[1] = u + 2 * 320 + 3 / 2. The pixel (-3, -1) of the same
+ * NV21 image has plane[0] = y - 640 - 3 and plane[1] = vu + 1 - 3, as -1 / 2 is 0.
  */
 typedef struct PlaneSet {
     uint8_t* plane[3];
@@ -101,17 +101,19 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
  * An effect that reads neighbours outputs less than it is given, except at the image's edges, where the edge row or
  * column is repeated; ZVECalcRect tells how much it needs. Bands with the same left and right, each starting where the
  * last one ended, form a sequence: each outputs the rows that the last one had to hold back, from the row where the
- * last output ended, and reads the source rows above its own top for them, so those must still be in memory. The
- * rotations, ZVE_EFFECT_Straighten and ZVE_EFFECT_RotateFill, output the `*dstRect` last given to ZVECalcRect, at
- * first the whole image, whatever rectangle they are given. An effect that is said to need the whole source reads
- * anywhere in the image, whatever the rectangle.
+ * last output ended, and reads the source rows above its own top for them, so those must still be in memory. Alone in
+ * an instance, the rotations, ZVE_EFFECT_Straighten and ZVE_EFFECT_RotateFill, output the `*dstRect` last given to
+ * ZVECalcRect, at first the whole image, whatever rectangle they are given. An effect that is said to need the whole
+ * source reads anywhere in the image, whatever the rectangle.
  *
- * `src` addresses the corner of the rectangle given, and `dst` the corner of the output, in whatever image or buffer
- * the output goes to: the output's top-left pixel lands where `dst` points. Where ZVECalcRect answers a rectangle with
- * itself, the output is that rectangle, and `dst` may be placed as `src` is.
+ * `src` addresses the corner of the rectangle given, and `dst`, in whatever image or buffer the output goes to, the
+ * corner of the output, as PlaneSet says: unless clipping moves the rectangle's corner, the output's top-left pixel is
+ * the one that `dst` addresses. Where ZVECalcRect answers a rectangle with itself, the output is that rectangle, and
+ * `dst` may be placed as `src` is. In a band sequence, each later band's output starts at the row where the last one
+ * ended: `dst` is placed for the output's left and that row.
  *
- * Where clipping moves the rectangle's corner, `dst` moves back with it: plane by plane, it is the pointer for the
- * output's corner, moved back by as many bytes as the pointer for the clipped corner lies beyond that for the corner
+ * Where clipping moves the rectangle's corner on, into the image, `dst` is instead the pointer for the output's corner
+ * moved back, plane by plane, by as many bytes as the pointer for the clipped corner lies beyond that for the corner
  * given. Every effect but the rotations then outputs from the image's edge, so that along it `dst` is placed as `src`
  * is, for the coordinate given; a rotation's output stays where it was.
  *
@@ -128,9 +130,13 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
  *     On I420 the chroma is then half a sample off the luma, and on every subsampled format a row of the other parity
  *     puts it half a row off.
  *
+ * ZVE_EFFECT_Sharpen given {-3, -1, 24, 4} outputs {0, 0, 24, 4}, with `dst` = {d - 24 - 3, dvu + 1 - 3, dvu - 3},
+ * placed as `src` is.
+ *
  * ZVE_EFFECT_Straighten on the same image, given {2, 0, 24, 4} before any ZVECalcRect, outputs the whole image:
  * `dst` = {d, dvu + 1, dvu}; placed as `src`, it would write 2 bytes past the end of each plane. After ZVECalcRect
- * with the output {3, 1, 9, 3}, `dst` = {d + 24 + 3, dvu + 1 + 3, dvu + 3}.
+ * with the output {3, 1, 9, 3}, `dst` = {d + 24 + 3, dvu + 1 + 3, dvu + 3}; given {-3, -2, 11, 4} then, it outputs
+ * {3, 1, 9, 3} still, with `dst` = {d - 24, dvu + 1 - 24, dvu - 24}.
  *
  * `dst` may be `src`, unless the effect reads neighbours or is said to need distinct buffers. The fourth byte of a
  * 32-bit pixel is copied unless the effect gives it a meaning. An effect that declines the call gives
@@ -141,10 +147,11 @@ ZVE_API ZVEResult ZVEProcess(EffectHandle handle, const PlaneSet* dst, const Pla
 /*
  * ZVEProcess with a layer and a mask, whose top-left pixels lie at (layerX, layerY) and (maskX, maskY) of the image.
  * Their pointers address their own pixel under the rectangle's corner, (left - layerX, top - layerY) and (left - maskX,
- * top - maskY), as PlaneSet says. Only the part of the rectangle that both cover is processed, the edges of the layer
- * and the mask clipping it as those of the image do, and `dst` is placed as ZVEProcess says: for an effect that reads
- * no neighbours, as `src` is, so that each pixel lands where it would had the layer and the mask covered the whole
- * rectangle.
+ * top - maskY), as PlaneSet says. Only the part of the rectangle that both cover is processed. Their edges clip it as
+ * the image's do, but are not edges of the image: an effect that reads neighbours outputs from as far inside them as
+ * it would from a rectangle that starts there. `dst` is placed as ZVEProcess says for that output: for an effect that
+ * reads no neighbours, as `src` is, so that each pixel lands where it would had the layer and the mask covered the
+ * whole rectangle.
  *
  * A layer lies under the image by whole chroma samples (pairs on NV21 and NV12): where chroma is subsampled, the
  * image's sample k takes the layer's sample k - layerX / 2, and its chroma row r the layer's row r - layerY / 2. At an
@@ -157,10 +164,11 @@ ZVE_API ZVEResult ZVEMerge(EffectHandle handle, const PlaneSet* dst, const Plane
 /*
  * Sets `*srcRect` to the source that `*dstRect` needs or, if `*dstRect` is all zero, `*dstRect` to what `*srcRect` can
  * give. Where the source reaches an edge of the image, `*dstRect` is extended to that edge, as ZVEProcess will do.
- * The rotations instead leave `*dstRect` as it is, and remember it as what ZVEProcess is to output until they are
- * asked again.
- * Either way, unless it is empty or a `*srcRect` given leaves the image, `*dstRect` is then what ZVEProcess outputs
- * from `*srcRect` at the start of a band sequence, and so the output for which `dst` is placed.
+ * A rotation alone in an instance instead leaves `*dstRect` as it is, and remembers it as what ZVEProcess is to
+ * output until it is asked again: an all-zero `*dstRect` is an empty output, and one that leaves the image gives
+ * ZVE_ERR_INVALID and is not remembered. Either way, unless it is empty or a `*srcRect` given leaves the image,
+ * `*dstRect` is then what ZVEProcess outputs from `*srcRect` at the start of a band sequence, and so the output for
+ * which `dst` is placed.
  */
 ZVE_API ZVEResult ZVECalcRect(EffectHandle handle, MRect* dstRect, MRect* srcRect);
 

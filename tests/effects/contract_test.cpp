@@ -212,12 +212,13 @@ MRect movedBy(const MRect& rect, int x, int y) {
     return {rect.left + x, rect.top + y, rect.right + x, rect.bottom + y};
 }
 
-// Where a host puts `dst`, as ZVEProcess says: for the corner of the output, moved back as clipping moved the
-// rectangle's.
+// Where a host puts `dst`, as ZVEProcess says: for the corner of the output, moved back as far as clipping moved the
+// rectangle's corner on.
 enum class Dst {
     InImage,   // for the output asked of ZVECalcRect, in a picture of the source's size
     InBand,    // the same, and in a buffer of that output's own, whose first chroma pair and row hold its corner
-    AsSource,  // for a rectangle that starts outside the image: clipping moves the output, not `dst`
+    InBands,   // the same, and band by band, each band's where the last one's ended
+    AsSource,  // for a rectangle that starts outside the image, whose output starts at the image's corner
     Unasked,   // for the image's corner: a rotation that ZVECalcRect gave no output turns the whole image
     Clipped,   // a rotation given an output, and then a rectangle from outside the image
 };
@@ -261,13 +262,17 @@ TEST_P(Contract, PutsTheOutputWhereDstPoints) {
             {{r + 7, r + 4, r + 40, r + 18}, Dst::InBand, Guard::Before},
             {{r + 8, r + 3, r + 40, r + 18}, Dst::InBand, Guard::After},
             {{r + 8, r + 4, width, height}, Dst::InBand, Guard::Before},
+            {{r + 7, r + 3, width, height}, Dst::InBands, Guard::Before},
             {{-5, -3, r + 32, r + 14}, Dst::AsSource, Guard::Before},  // from before the first byte
             {{-1, -1, width, height}, Dst::AsSource, Guard::After},
             {{r + 7, r + 3, r + 40, r + 18}, Dst::Unasked, Guard::Before},
             {{r + 8, r + 4, width, height}, Dst::Unasked, Guard::After},
             {{r + 5, r + 3, r + 31, r + 15}, Dst::Clipped, Guard::Before},
         };
-        for (const auto& [rect, dst, guard] : cases) {
+        for (const auto& each : cases) {
+            const MRect rect = each.rect;  // named, not bound, so that lambdas may capture them
+            const Dst dst = each.dst;
+            const Guard guard = each.guard;
             const Picture source = testPicture(format, width, height, 0, guard);
             SCOPED_TRACE(testing::Message() << describe(source) << ", rectangle " << rect << ", case " << int(dst));
             bool hasCode = false;
@@ -283,6 +288,7 @@ TEST_P(Contract, PutsTheOutputWhereDstPoints) {
                 if (generated) hasCode = !first.handle()[0]->code1x.empty();
                 const bool turns = first.handle()[0]->sourceRectOf != nullptr;
                 if ((dst == Dst::Unasked || dst == Dst::Clipped) && !turns) continue;
+                if (dst == Dst::InBands && turns) continue;  // each band would turn the whole output again
                 Picture expected = filledLike(source, 0);
                 ASSERT_EQ(first.render(expected, source), ZVE_OK);
 
@@ -290,7 +296,7 @@ TEST_P(Contract, PutsTheOutputWhereDstPoints) {
                 const auto call = [&](Picture& target, const MRect& origin) {
                     const EffectInstance instance = made();
                     MRect given = rect, output = rect;
-                    if (dst == Dst::InImage || dst == Dst::InBand || dst == Dst::Clipped) {
+                    if (dst != Dst::AsSource && dst != Dst::Unasked) {
                         EXPECT_EQ(ZVECalcRect(instance.handle(), &output, &given), ZVE_OK);
                     }
                     if (dst == Dst::Clipped) given = {-3, -2, given.right, given.bottom};
@@ -313,6 +319,23 @@ TEST_P(Contract, PutsTheOutputWhereDstPoints) {
                 Picture inImage = filledLike(source, 0x5A);
                 const MRect output = call(inImage, {});
                 EXPECT_TRUE(writesOnly(inImage, expected, output, comparable(output), 0x5A));
+
+                // Each band's output starts where the last one's ended.
+                if (dst == Dst::InBands) {
+                    const EffectInstance instance = made();
+                    MRect asked = rect, needed{};
+                    ASSERT_EQ(ZVECalcRect(instance.handle(), &asked, &needed), ZVE_OK);
+                    Picture banded = filledLike(source, 0x5A);
+                    int top = needed.top, done = asked.top;
+                    for (const int bottom : {needed.top + 5, needed.top + 11, needed.bottom}) {
+                        MRect band{needed.left, std::exchange(top, bottom), needed.right, bottom};
+                        ASSERT_EQ(instance.process(banded, source, band, {asked.left, done}), ZVE_OK);
+                        EXPECT_EQ(band.top, done);
+                        done = band.bottom;
+                    }
+                    EXPECT_EQ(done, asked.bottom);
+                    EXPECT_TRUE(writesOnly(banded, expected, asked, comparable(asked), 0x5A)) << "in bands";
+                }
 
                 // A band buffer starts on the pair and the chroma row of the output's corner, so that `dst` lies as
                 // far into them as it would in the image. Whatever the effect, it gets the bytes of the image.

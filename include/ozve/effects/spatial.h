@@ -164,8 +164,8 @@ typedef struct RadialWarpParams {
  * The rotations turn the picture about its centre, clockwise for a positive angle, and enlarge it until it fills
  * the frame. Alone in an instance they output the rectangle last given to ZVECalcRect (at first the whole image),
  * whatever rectangle ZVEProcess is given, and read the source that it answered: `dst` is placed for that output's
- * corner, moved back as ZVEProcess says where the rectangle given starts beyond the image's left or top edge. The
- * fourth byte of a 32-bit pixel turns with the picture.
+ * corner, moved back as ZVEProcess says where the rectangle given starts beyond the image's left or top edge. In a
+ * chain they need the whole source. The fourth byte of a 32-bit pixel turns with the picture.
  */
 
 /* ZVE_EFFECT_Straighten. */
