@@ -27,15 +27,24 @@ bool isBlueFirstPair(const MBitmap& src, const MBitmap& dst) {
     return src.format == dst.format && (src.format == MPF_BGR24 || src.format == MPF_BGRA32);
 }
 
+// Where destination pixels lie in the source, in 16.16: the first pixel of a row, and the step to the next pixel.
+struct PlaceInRow {
+    int64_t x, y;
+    int64_t stepX, stepY;
+};
+
+PlaceInRow placeOf(const ZVERotateHandle& turn, int left, int row) {
+    const int64_t s = toInt(turn.sine * 65536.0), c = toInt(turn.cosine * 65536.0);
+    const int across = left - turn.dstCentreX(), down = row - turn.dstCentreY();
+    return {kOne * turn.srcCentreX() - kOne / 2 + c * across - s * down,
+            kOne * turn.srcCentreY() - kOne / 2 + s * across + c * down, c, s};
+}
+
 // Calls draw(pixel, x, y) for each pixel of the rectangle, with its place in the source in 16.16.
 template <int kBytes, class Draw>
 void forEachPlace(const ZVERotateHandle& turn, const MBitmap& dst, const MRect& rect, Draw draw) {
-    const int64_t s = toInt(turn.sine * 65536.0), c = toInt(turn.cosine * 65536.0);
-    const int across = rect.left - turn.dstCentreX();
     for (int row = rect.top; row < rect.bottom; ++row) {
-        const int down = row - turn.dstCentreY();
-        int64_t x = kOne * turn.srcCentreX() - kOne / 2 + c * across - s * down;
-        int64_t y = kOne * turn.srcCentreY() - kOne / 2 + s * across + c * down;
+        auto [x, y, c, s] = placeOf(turn, rect.left, row);
         uint8_t* pixel = rowOf(dst, row) + ptrdiff_t{rect.left} * kBytes;
         for (int left = widthOf(rect); left > 0; --left, pixel += kBytes, x += c, y += s) {
             draw(pixel, x, y);
@@ -118,6 +127,53 @@ Box turnedBox(const MRect& rect, Point from, Point to, double sine, double cosin
     return box;
 }
 
+// Source columns or rows that a destination pixel may take, inclusive, in 16.16.
+struct Reach {
+    int64_t least, most;
+};
+
+constexpr int64_t kBeyond = int64_t{1} << 60;
+
+// A quarter turn takes the nearest pixel, clamped to the source, so a rectangle at the source's edge reaches on beyond
+// it. Other angles mix a pixel with the next one, so a rectangle is also reached from the pixel before it.
+Reach reachOf(int first, int end, int size, bool isQuarterTurn) {
+    if (isQuarterTurn) return {first == 0 ? -kBeyond : first * kOne, end == size ? kBeyond : end * kOne - 1};
+    return {(first - 1) * kOne, end * kOne - 1};
+}
+
+// The columns x of 0 .. width - 1 at which start + step * x lies in `reach`: first and last, empty if first > last.
+using Columns = std::pair<int64_t, int64_t>;
+
+Columns columnsWithin(int64_t start, int64_t step, Reach reach, int width) {
+    if (step == 0) return start >= reach.least && start <= reach.most ? Columns{0, width - 1} : Columns{1, 0};
+    const auto down = [](int64_t value, int64_t by) {
+        return value / by - (value % by != 0 && (value < 0) != (by < 0));
+    };
+    const auto up = [&](int64_t value, int64_t by) { return -down(-value, by); };
+    const int64_t from = up((step > 0 ? reach.least : reach.most) - start, step);
+    const int64_t to = down((step > 0 ? reach.most : reach.least) - start, step);
+    return {std::max<int64_t>(from, 0), std::min<int64_t>(to, width - 1)};
+}
+
+// The destination pixels whose rendering reads a pixel of `source`, row by row, exactly as ZVERotateProcess walks them.
+MRect coveredBy(const ZVERotateHandle& turn, const MRect& source) {
+    const MRect within = intersection(source, {0, 0, turn.srcWidth, turn.srcHeight});
+    if (isEmpty(within)) return {};
+    const Reach across = reachOf(within.left, within.right, turn.srcWidth, turn.isQuarterTurn);
+    const Reach down = reachOf(within.top, within.bottom, turn.srcHeight, turn.isQuarterTurn);
+    MRect covered{turn.dstWidth, turn.dstHeight, 0, 0};
+    for (int row = 0; row < turn.dstHeight; ++row) {
+        const PlaceInRow place = placeOf(turn, 0, row);
+        const auto [firstX, lastX] = columnsWithin(place.x, place.stepX, across, turn.dstWidth);
+        const auto [firstY, lastY] = columnsWithin(place.y, place.stepY, down, turn.dstWidth);
+        const int64_t first = std::max(firstX, firstY), last = std::min(lastX, lastY);
+        if (first > last) continue;
+        covered = {std::min(covered.left, int(first)), std::min(covered.top, row),
+                   std::max(covered.right, int(last) + 1), row + 1};
+    }
+    return isEmpty(covered) ? MRect{} : covered;
+}
+
 // The half width and half height of the largest rectangle of the picture's shape inside it, turned by 0 to 179 degrees.
 std::pair<int, int> innerHalves(int width, int height, int degrees) {
     if (degrees == 0) return {width / 2, height / 2};
@@ -177,8 +233,7 @@ ZVEResult ZVERotateCalcRect(const ZVERotateHandle* handle, MRect* dstRect, MRect
         *srcRect =
             turnedBox(*dstRect, dstCentre, srcCentre, turn.sine, turn.cosine).within(turn.srcWidth, turn.srcHeight, 2);
     } else {
-        *dstRect =
-            turnedBox(*srcRect, srcCentre, dstCentre, -turn.sine, turn.cosine).within(turn.dstWidth, turn.dstHeight, 0);
+        *dstRect = coveredBy(turn, *srcRect);
     }
     return ZVE_OK;
 }

@@ -103,10 +103,71 @@ TEST(Rotation, SizesAndRectangles) {
     MRect dst = box.bounds(), src;
     ASSERT_EQ(ZVERotateCalcRect(turn.get(), &dst, &src), ZVE_OK);
     EXPECT_EQ(src, large.bounds());
-    dst = {};
-    src = {320, 240, 420, 241};  // from the centre to the right: clockwise, that is down
-    ASSERT_EQ(ZVERotateCalcRect(turn.get(), &dst, &src), ZVE_OK);
-    EXPECT_EQ(dst, (MRect{396, 367, 483, 417}));
+}
+
+// The destination pixels that change when the pixels of `part` do, and their bounding box.
+MRect changedBy(const ZVERotateHandle* turn, const Picture& source, const MRect& part, const Picture& result) {
+    Picture painted = source, before = result, after = result;
+    EXPECT_EQ(ZVERotateProcess(turn, &source.bitmap(), &before.bitmap(), nullptr), ZVE_OK);
+    for (int y = part.top; y < part.bottom; ++y) {
+        for (int x = part.left; x < part.right; ++x)
+            painted.set(x, y, {255, 255, 255});
+    }
+    EXPECT_EQ(ZVERotateProcess(turn, &painted.bitmap(), &after.bitmap(), nullptr), ZVE_OK);
+    MRect box{result.width(), result.height(), 0, 0};
+    for (int y = 0; y < result.height(); ++y) {
+        for (int x = 0; x < result.width(); ++x) {
+            if (after.at(x, y) != before.at(x, y))
+                box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+        }
+    }
+    return isEmpty(box) ? MRect{} : box;
+}
+
+// From a source rectangle, the form with an all-zero destination gives what the rendering takes from it: exactly at
+// right angles, and at other angles at most the pixel around it that takes it with a weight too small to show.
+TEST(Rotation, ASourceRectangleGivesTheDestinationThatItFills) {
+    struct Case {
+        int srcWidth, srcHeight, dstWidth, dstHeight, angle;
+    };
+    for (const Case c : {Case{33, 17, 17, 33, 90},
+                         {33, 17, 17, 33, -90},
+                         {33, 17, 17, 33, 270},
+                         {33, 17, 33, 17, 180},
+                         {33, 17, 33, 17, 0},
+                         {33, 17, 39, 23, 0},
+                         {32, 16, 16, 32, 90},
+                         {21, 13, 27, 25, 30},
+                         {21, 13, 27, 25, -135}}) {
+        Picture source = blankPicture(MPF_BGR24, c.srcWidth, c.srcHeight);
+        source.paint([](int x, int y) { return Picture::Samples{x, y, 9}; });
+        const Picture result = blankPicture(MPF_BGR24, c.dstWidth, c.dstHeight);
+        const Rotator turn = rotator(source, result, c.angle);
+        const int w = c.srcWidth, h = c.srcHeight;
+        for (const MRect part : {source.bounds(),
+                                 MRect{5, 3, 11, 9},
+                                 {0, 0, 4, h},
+                                 {w - 3, 0, w, h},
+                                 {0, h - 1, w, h},
+                                 {7, 0, 8, 1},
+                                 {-4, 2, 6, h + 5}}) {
+            MRect dst{}, src = part;
+            ASSERT_EQ(ZVERotateCalcRect(turn.get(), &dst, &src), ZVE_OK);
+            const MRect changed = changedBy(turn.get(), source, intersection(part, source.bounds()), result);
+            if (c.angle % 90 == 0) {
+                EXPECT_EQ(dst, changed) << c.angle << " " << part;
+            } else {
+                EXPECT_TRUE(contains(dst, changed)) << dst << " " << changed;
+                EXPECT_TRUE(contains({changed.left - 1, changed.top - 1, changed.right + 1, changed.bottom + 1}, dst))
+                    << dst << " " << changed;
+            }
+        }
+        MRect dst{}, src = source.bounds();
+        ASSERT_EQ(ZVERotateCalcRect(turn.get(), &dst, &src), ZVE_OK);
+        if (c.angle % 90 == 0) {
+            EXPECT_EQ(dst, result.bounds()) << "the nearest pixel is taken for every one";
+        }
+    }
 }
 
 }  // namespace

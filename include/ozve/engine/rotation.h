@@ -38,8 +38,13 @@ ZVE_API ZVEResult ZVERotateProcess(const ZVERotateHandle* handle, const MBitmap*
 
 ZVE_API ZVEResult ZVERotateDestroy(ZVERotateHandle* handle);
 
-/* Sets `*srcRect` to the source that `*dstRect` needs or, if `*dstRect` is all zero, `*dstRect` to what `*srcRect`
- * covers. */
+/*
+ * Sets `*srcRect` to the source that `*dstRect` needs or, if `*dstRect` is all zero, `*dstRect` to the box about the
+ * destination pixels that ZVERotateProcess takes from `*srcRect`, all zero if there are none. At a multiple of 90
+ * degrees these are exactly the pixels that it fills from there, and a rectangle at the source's edge reaches on to the
+ * destination's; at other angles the box may take in a pixel more that takes the source with too small a weight to
+ * show.
+ */
 ZVE_API ZVEResult ZVERotateCalcRect(const ZVERotateHandle* handle, MRect* dstRect, MRect* srcRect);
 
 /* The size of the box about a rotated bitmap of 24- or 32-bit RGB, rounded down. */
