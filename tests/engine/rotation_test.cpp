@@ -105,6 +105,76 @@ TEST(Rotation, SizesAndRectangles) {
     EXPECT_EQ(src, large.bounds());
 }
 
+// At a right angle the floating sine and cosine are a little off, so the box has a row and a column more than the
+// turned bitmap: one row and one column of it are background, and the rest are the picture's.
+TEST(Rotation, AtRightAnglesTheOneShotBoxHoldsTheTurnedBitmapAndOneRowAndColumn) {
+    for (const auto& [width, height] : {std::pair{33, 17}, {32, 16}}) {
+        Picture source = blankPicture(MPF_RGB24, width, height);
+        source.paint([](int x, int y) { return Picture::Samples{x, y, 100}; });
+        for (const int angle : {0, 90, -90, 180, 270, 360, -180, 450}) {
+            const bool crosswise = angle % 180 != 0, exact = angle == 0;
+            std::pair<int, int> size;
+            ASSERT_EQ(ZVE_GetRotateDstSize(&source.bitmap(), angle, &size.first, &size.second), ZVE_OK);
+            const std::pair<int, int> turned = crosswise ? std::pair{height, width} : std::pair{width, height};
+            EXPECT_EQ(size, std::pair(turned.first + !exact, turned.second + !exact)) << angle;
+
+            Picture result = blankPicture(MPF_RGB24, size.first, size.second);
+            ASSERT_EQ(ZVE_RotateImage(&source.bitmap(), angle, 0xFF0000, &result.bitmap()), ZVE_OK);
+            std::vector<int> inRow(size.second), inColumn(size.first);
+            int background = 0;
+            for (int y = 0; y < size.second; ++y) {
+                for (int x = 0; x < size.first; ++x) {
+                    const bool isBackground = result.at(x, y)[2] != 100;
+                    background += isBackground;
+                    inRow[y] += isBackground;
+                    inColumn[x] += isBackground;
+                }
+            }
+            EXPECT_EQ(background, exact ? 0 : size.first + size.second - 1) << angle;
+            EXPECT_EQ(std::ranges::count(inRow, size.first), !exact) << angle;
+            EXPECT_EQ(std::ranges::count(inColumn, size.second), !exact) << angle;
+        }
+    }
+}
+
+// A pixel short on odd sides, and about pixel (width / 2, height / 2) of the destination; and no background in it.
+TEST(Rotation, TheInnerRectangleHasEvenSidesAboutTheDestinationsMiddle) {
+    Picture source = blankPicture(MPF_BGR24, 33, 17);
+    source.paint([](int x, int y) { return Picture::Samples{7 * x, 15 * y, 77}; });
+    const Picture upright = blankPicture(MPF_BGR24, 33, 17), crosswise = blankPicture(MPF_BGR24, 17, 33);
+    for (const auto& [angle, box, inner] : {std::tuple{0, &upright, MRect{0, 0, 32, 16}},
+                                            {180, &upright, MRect{0, 0, 32, 16}},
+                                            {90, &crosswise, MRect{0, 0, 16, 32}},
+                                            {-90, &crosswise, MRect{0, 0, 16, 32}}}) {
+        MRect rect;
+        ASSERT_EQ(ZVERotateCalcInternalRect(&source.bitmap(), &box->bitmap(), angle, &rect), ZVE_OK);
+        EXPECT_EQ(rect, inner) << angle;
+    }
+
+    for (const int angle : {30, -30, 45, 100, 163, 7}) {
+        std::pair<int, int> size;
+        ASSERT_EQ(ZVERotateCalcDstSize(&source.bitmap(), angle, &size.first, &size.second), ZVE_OK);
+        const Picture box = blankPicture(MPF_BGR24, size.first, size.second);
+        MRect rect;
+        ASSERT_EQ(ZVERotateCalcInternalRect(&source.bitmap(), &box.bitmap(), angle, &rect), ZVE_OK);
+        EXPECT_FALSE(isEmpty(rect)) << angle;
+        EXPECT_EQ(rect.left + rect.right, size.first / 2 * 2) << angle;
+        EXPECT_EQ(rect.top + rect.bottom, size.second / 2 * 2) << angle;
+
+        // Rendered over two backgrounds, the rectangle is the same.
+        Picture results[2] = {box, box};
+        for (const uint8_t shade : {0, 255}) {
+            const uint8_t colour[] = {shade, shade, shade, shade};
+            const ZVERotateParams params{angle, colour};
+            ZVERotateHandle* handle = nullptr;
+            ASSERT_EQ(ZVERotateCreate(&handle, &source.bitmap(), &box.bitmap(), &params), ZVE_OK);
+            EXPECT_EQ(ZVERotateProcess(handle, &source.bitmap(), &results[shade != 0].bitmap(), nullptr), ZVE_OK);
+            EXPECT_EQ(ZVERotateDestroy(handle), ZVE_OK);
+        }
+        EXPECT_TRUE(samePixels(results[0], results[1], rect)) << angle;
+    }
+}
+
 // The destination pixels that change when the pixels of `part` do, and their bounding box.
 MRect changedBy(const ZVERotateHandle* turn, const Picture& source, const MRect& part, const Picture& result) {
     Picture painted = source, before = result, after = result;

@@ -50,7 +50,12 @@ ZVE_API ZVEResult ZVERotateCalcRect(const ZVERotateHandle* handle, MRect* dstRec
 /* The size of the box about a rotated bitmap of 24- or 32-bit RGB, rounded down. */
 ZVE_API ZVEResult ZVERotateCalcDstSize(const MBitmap* src, int32_t angle, int32_t* width, int32_t* height);
 
-/* The largest centred rectangle of the source's shape that shows no background. Only the sizes are read. */
+/*
+ * A rectangle of about the source's shape that shows no background: the largest that fits the turned picture, with its
+ * width and height rounded down to even numbers and its middle at pixel (width / 2, height / 2) of the destination,
+ * rounded down. So an odd side is a pixel short, and the rectangle lies half a pixel before the picture's middle: a 33
+ * x 17 source at 0 or 180 degrees in a 33 x 17 destination gives {0, 0, 32, 16}. Only the sizes are read.
+ */
 ZVE_API ZVEResult ZVERotateCalcInternalRect(const MBitmap* srcInfo, const MBitmap* dstInfo, int32_t angle, MRect* rect);
 
 /* ---- Anticlockwise, in one call: 24- and 32-bit RGB of either order ---- */
@@ -61,7 +66,11 @@ ZVE_API ZVEResult ZVERotateCalcInternalRect(const MBitmap* srcInfo, const MBitma
  */
 ZVE_API ZVEResult ZVE_RotateImage(const MBitmap* src, int32_t angle, uint32_t background, const MBitmap* dst);
 
-/* The size of the box about the rotated bitmap, rounded up. */
+/*
+ * The size of the box about the rotated bitmap, rounded up. At a multiple of 90 degrees other than 0 the sine and
+ * cosine are a little off, so the box is a pixel larger each way than the turned bitmap: ZVE_RotateImage fills one row
+ * and one column of it with background, and the rest with the picture.
+ */
 ZVE_API ZVEResult ZVE_GetRotateDstSize(const MBitmap* src, int32_t angle, int32_t* width, int32_t* height);
 
 ZVE_END_DECLS
