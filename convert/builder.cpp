@@ -125,12 +125,20 @@ int roundDown(int value, int grid) { return value / grid * grid; }
 // What to leave on each side of `used` pixels to centre them in `extent`.
 int marginAround(int used, int extent, int grid) { return (extent + 1 - roundDown(used, grid)) >> 1; }
 
-// Gives `axis` the greater step of `other`, by using less of the destination.
+// Gives `axis` the greater step of `other`, by using less of the destination. With a grid the margins are whole
+// blocks, rounded up; where two such margins leave less room than the picture needs, the picture keeps its size, and
+// the margin before it is the whole number of blocks nearest to half of what is left.
 void narrowDestination(AxisPlacement& axis, const AxisPlacement& other, int grid) {
     const int used = other.dstExtent * axis.srcExtent / other.srcExtent;
-    const int margin = roundDown(marginAround(used, axis.dstExtent, grid) + grid - 1, grid);
+    int margin = roundDown(marginAround(used, axis.dstExtent, grid) + grid - 1, grid);
+    int extent = axis.dstExtent - 2 * margin;
+    if (grid > 1 && extent < used) {
+        margin = roundDown((axis.dstExtent - used) / 2 + grid / 2, grid);
+        if (margin + used > axis.dstExtent) margin -= grid;
+        extent = used;
+    }
     axis.dstOrigin += margin;
-    axis.dstExtent -= 2 * margin;
+    axis.dstExtent = extent;
     axis.step = other.step;
     axis.scale = other.scale;
 }

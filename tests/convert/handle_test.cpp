@@ -181,9 +181,10 @@ TEST(AspectFit, PlacesEveryConverterAlike) {
          {0, 0, 640, 480},
          0x20000},
         {{{MPF_BGR24, 50, 50}, {MPF_I420, 100, 80}, fit(MPP_FIT_INSIDE, 1)}, {0, 5, 50, 45}, {0, 0, 100, 80}, 0x20000},
-        {{{MPF_BGR24, 50, 50}, {MPF_I420, 100, 80}, fit(MPP_FIT_INSIDE, 2)}, {0, 6, 50, 44}, {0, 0, 100, 80}, 0x20000},
+        // Margins of whole blocks about the 40 rows of the picture.
+        {{{MPF_BGR24, 50, 50}, {MPF_I420, 100, 80}, fit(MPP_FIT_INSIDE, 2)}, {0, 6, 50, 46}, {0, 0, 100, 80}, 0x20000},
         {{{MPF_BGR24, 50, 50}, {MPF_I420, 100, 80}, fit(MPP_FIT_INSIDE, 256)},
-         {0, 8, 50, 42},
+         {0, 4, 50, 44},
          {0, 0, 100, 80},
          0x20000},
         {{{MPF_BGR24, 40, 40}, {MPF_I420, 100, 80}, fit(MPP_FIT_CROP, 256)}, {0, 0, 40, 40}, {8, 0, 92, 80}, 0x20000},
@@ -197,6 +198,88 @@ TEST(AspectFit, PlacesEveryConverterAlike) {
             EXPECT_EQ(destinationImageOf(ctx->conv), c.dst) << Trial{c.request};
             EXPECT_EQ(sourceImageOf(ctx->conv), c.src) << Trial{c.request};
             EXPECT_EQ(std::pair(ctx->conv.stepX, ctx->conv.stepY), std::pair(c.step, c.step)) << Trial{c.request};
+        }
+    }
+}
+
+// What a conversion that is fitted inside shows: the rectangle that it writes, and the source columns and rows that
+// appear along its middle row and column.
+struct Fitted {
+    MRect written;
+    int unwritten = 0;  // inside that rectangle
+    std::vector<int> columns, rows;
+};
+
+Fitted fittedInside(const ConversionRequest& request) {
+    const TestImage src(request.src.format, request.src.width, request.src.height);
+    for (int y = 0; y < src.height(); ++y) {
+        for (int x = 0; x < src.width(); ++x)
+            src.set(x, y, {x, y, 50, -1});
+    }
+    const TestImage dst(request.dst.format, request.dst.width, request.dst.height, {.aligned = true});
+    dst.fill({0, 0, 200, -1});
+    MPPHandle handle = nullptr;
+    EXPECT_EQ(MPPCreate(&request.dst, &request.src, &request.params, &handle), ZVE_OK);
+    EXPECT_EQ(MPProcess(handle, dst.planes(), nullptr, dst.pitches(), src.planes(), src.pitches()), ZVE_OK);
+    MPPDestroy(handle);
+
+    Fitted fitted{{dst.width(), dst.height(), 0, 0}, {}, {}};
+    MRect& box = fitted.written;
+    for (int y = 0; y < dst.height(); ++y) {
+        for (int x = 0; x < dst.width(); ++x) {
+            if (dst.at(x, y)[2] == 200) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), y + 1};
+        }
+    }
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x)
+            fitted.unwritten += dst.at(x, y)[2] == 200;
+    }
+    const bool swapped = request.params.geometry & MPP_SWAP_AXES;
+    for (int x = box.left; x < box.right; ++x)
+        fitted.columns.push_back(dst.at(x, (box.top + box.bottom) / 2)[swapped]);
+    for (int y = box.top; y < box.bottom; ++y)
+        fitted.rows.push_back(dst.at((box.left + box.right) / 2, y)[!swapped]);
+    return fitted;
+}
+
+// On the grid of any strategy the picture is whole: it shows every source row and column that it shows one pixel at
+// a time, in a rectangle that is all written, within a block of the middle.
+TEST(AspectFit, InsideKeepsTheWholePictureOnEveryGrid) {
+    struct Case {
+        int srcWidth, srcHeight, dstWidth, dstHeight;
+        uint32_t geometry;
+    };
+    for (const Case c : {Case{33, 17, 40, 40, 0},
+                         {17, 33, 40, 40, 0},
+                         {33, 17, 40, 40, MPP_TURN_90},
+                         {35, 19, 23, 29, MPP_TURN_270},
+                         {100, 80, 50, 50, 0},
+                         {64, 48, 32, 32, 0}}) {
+        const auto request = [&](uint32_t strategy) {
+            return ConversionRequest{{MPF_RGB24, c.dstWidth, c.dstHeight},
+                                     {MPF_RGB24, c.srcWidth, c.srcHeight},
+                                     {.geometry = c.geometry, .strategy = strategy, .aspectFit = MPP_FIT_INSIDE}};
+        };
+        const Fitted single = fittedInside(request(MPP_STRATEGY_PIXELS));
+        for (const auto& [strategy, grid] : {std::pair{MPP_STRATEGY_BLOCKS, 2},
+                                             {MPP_STRATEGY_ALIGNED, 4},
+                                             {MPP_STRATEGY_SPLIT, 4},
+                                             {MPP_STRATEGY_PIXELS, 1}}) {
+            const Fitted fitted = fittedInside(request(strategy));
+            const Trial trial{request(strategy)};
+            for (auto [shown, wanted] : {std::pair{fitted.columns, single.columns}, {fitted.rows, single.rows}}) {
+                if (!std::ranges::is_sorted(shown)) std::ranges::reverse(shown);
+                std::ranges::reverse(wanted);
+                if (!std::ranges::is_sorted(wanted)) std::ranges::reverse(wanted);
+                EXPECT_TRUE(std::ranges::is_sorted(shown)) << trial;
+                EXPECT_TRUE(std::ranges::includes(shown, wanted)) << trial;
+            }
+            const MRect& box = fitted.written;
+            EXPECT_EQ(fitted.unwritten, 0) << trial;
+            EXPECT_LE(std::abs(box.left - (c.dstWidth - box.right)), grid) << trial;
+            EXPECT_LE(std::abs(box.top - (c.dstHeight - box.bottom)), grid) << trial;
+            EXPECT_TRUE(box.left == 0 || box.top == 0) << trial;
         }
     }
 }
