@@ -19,13 +19,6 @@ MPixelFormat formatForDepth(uint32_t pixelDepth) {
     }
 }
 
-// Keeps a few bytes that claim to be a vast image from being given the memory for one.
-bool canHoldPixels(MStream* stream, const PngInfo& info) {
-    constexpr int64_t kBestDeflateRatio = 1032;
-    const int64_t size = MStreamGetSize(stream);
-    return size < 0 || int64_t{info.rowBytes} * info.height <= size * kBestDeflateRatio;
-}
-
 // How every PNG begins.
 struct FileStart {
     uint8_t signature[8];
@@ -57,7 +50,7 @@ ZVEResult decodePng(MStream* stream, OwnedBitmap& bitmap) {
     const PngInfo info = reader.describe();
     const MPixelFormat format = formatForDepth(info.pixelDepth);
     if (format == 0) return ZVE_ERR_REFUSED;
-    if (!canHoldPixels(stream, info)) return ZVE_ERR_DECODE;
+    if (!reader.fitsItsStream()) return ZVE_ERR_DECODE;
 
     OwnedBitmap decoded;
     ZVE_TRY(decoded.allocatePacked(format, int(info.width), int(info.height)));

@@ -184,6 +184,7 @@ ZVEResult PngReader::readRow(uint8_t* row, int& index) {
 ZVEResult PngReader::readInto(const MBitmap& bitmap) {
     const int64_t rowBytes = bytesFor(outWidth_);
     if (bitmap.width < outWidth_ || std::abs(int64_t{bitmap.pitch[0]}) < rowBytes) return ZVE_ERR_REFUSED;
+    if (passes_ > 1 && (!wholeImage_.empty() || (!started_ && bitmap.height < outHeight_))) return readBand(bitmap);
     for (int y = 0; isScaled() && y < bitmap.height; ++y)
         std::memset(rowOf(bitmap, y), 0, size_t(rowBytes));
 
@@ -194,6 +195,41 @@ ZVEResult PngReader::readInto(const MBitmap& bitmap) {
                 nextRow(y < bitmap.height ? rowOf(bitmap, y) : nullptr);
         }
     });
+}
+
+// Every row of the image gets pixels in its last pass, so that a band cannot be whole until all the passes before
+// have been read over all the rows.
+ZVEResult PngReader::readBand(const MBitmap& bitmap) {
+    if (wholeImage_.empty()) ZVE_TRY(decodeWhole());
+    const size_t rowBytes = size_t(bytesFor(outWidth_));
+    const int rows = std::min(bitmap.height, outHeight_ - bandRowsGiven_);
+    for (int y = 0; y < rows; ++y, ++bandRowsGiven_)
+        std::memcpy(rowOf(bitmap, y), wholeImage_.data() + size_t(bandRowsGiven_) * rowBytes, rowBytes);
+    if (bandRowsGiven_ == outHeight_) wholeImage_.reset();
+    return rows == bitmap.height ? ZVE_OK : status_ = ZVE_ERR_DECODE;
+}
+
+ZVEResult PngReader::decodeWhole() {
+    if (status_ != ZVE_OK) return status_;
+    if (!fitsItsStream()) return status_ = ZVE_ERR_DECODE;
+    const int64_t rowBytes = bytesFor(outWidth_);
+    if (const ZVEResult result = wholeImage_.allocateZeroed(rowBytes, outHeight_); result != ZVE_OK)
+        return status_ = result;
+    const ZVEResult result = guarded([&] {
+        for (int pass = 1; pass <= passes_; ++pass) {
+            for (int y = 0; y < outHeight_; ++y)
+                nextRow(wholeImage_.data() + y * rowBytes);
+        }
+    });
+    if (result != ZVE_OK) wholeImage_.reset();
+    return result;
+}
+
+// Keeps a few bytes that claim to be a vast image from being given the memory for one.
+bool PngReader::fitsItsStream() const {
+    constexpr int64_t kBestDeflateRatio = 1032;
+    const int64_t size = MStreamGetSize(static_cast<MStream*>(png_get_io_ptr(png_)));
+    return size < 0 || bytesFor(fileWidth_) * fileHeight_ <= size * kBestDeflateRatio;
 }
 
 void PngReader::skipToEnd() {

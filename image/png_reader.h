@@ -40,6 +40,9 @@ public:
     // The next bitmap.height rows, in all their passes. ZVE_ERR_REFUSED if they do not fit the bitmap's rows.
     ZVEResult readInto(const MBitmap& bitmap);
 
+    // Whether the stream is large enough for the pixels that the image claims, or of unknown size.
+    bool fitsItsStream() const;
+
     // Leaves the stream behind the image, if the image is sound.
     void skipToEnd();
 
@@ -51,6 +54,10 @@ private:
 
     bool isScaled() const { return scale_ != 1; }
     int64_t bytesFor(int pixels) const { return (int64_t{pixels} * pixelDepth_ + 7) / 8; }
+
+    // An interlaced image in bands: all of it is decoded at the first band, and each band is copied from there.
+    ZVEResult readBand(const MBitmap& bitmap);
+    ZVEResult decodeWhole();
 
     // Only called under guarded().
     void startRows();
@@ -81,6 +88,9 @@ private:
     int pass_ = 0;
     int fileRowsRead_ = 0;  // in this pass
     int outRowsMade_ = 0;   // in this pass
+
+    Buffer<uint8_t> wholeImage_;  // an interlaced image that is taken in bands, until its last band
+    int bandRowsGiven_ = 0;
 };
 
 }  // namespace ozve

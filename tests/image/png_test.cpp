@@ -167,6 +167,14 @@ TEST(DecodePng, GivesNoMemoryToAnImageThatTheFileCannotHold) {
     const AllocationWatch watch;
     OwnedBitmap bitmap;
     EXPECT_EQ(decodePng(file, bitmap), ZVE_ERR_DECODE);
+
+    // Nor to the whole of an interlaced one taken in bands.
+    file[28] = PNG_INTERLACE_ADAM7;
+    png_save_uint_32(&file[29], crc32(0, &file[12], 17));
+    const Opened png(file);
+    Bytes row(3 * 20000);
+    const MBitmap band = {MPF_RGB24, 20000, 1, {3 * 20000}, {row.data()}};
+    EXPECT_EQ(png_decode(png.handle, &band), ZVE_ERR_DECODE);
     EXPECT_LT(watch.peakBytes(), 1u << 20);
 }
 
@@ -346,6 +354,80 @@ TEST(PngHandle, DecodesOnlyWhatTheBitmapHolds) {
             if (result == ZVE_OK) expectRows(bitmap, picture, step);
         }
     }
+}
+
+// An interlaced image puts pixels into every row in its last pass, so a band is decoded from the whole image, which
+// is held from the first band to the last.
+TEST(PngHandle, DecodesInBandsInterlacedOrNot) {
+    for (const bool interlaced : {false, true}) {
+        const Picture picture = {.interlaced = interlaced, .width = 33, .height = 17};
+        for (const auto& [step, cuts] :
+             {std::pair{1, std::vector<std::vector<int>>{{9, 8}, {1, 15, 1}, {4, 4, 4, 4, 1}, {17}}},
+              {3, {{3, 3}, {1, 4, 1}, {6}}}}) {
+            for (const std::vector<int>& bands : cuts) {
+                SCOPED_TRACE(testing::Message() << picture << ", step " << step << ", bands of " << bands[0] << ", "
+                                                << bands.size() << " in all");
+                const Opened png(picture.file());
+                int32_t width = 33 / step, height = 17;
+                ASSERT_EQ(PNG_DecodeSetDimension(png.handle->decoder, &width, &height), ZVE_OK);
+                const int rowBytes = picture.rowBytes(width);
+                const AllocationWatch watch;
+                size_t heldAfterFirstBand = 0;
+                int top = 0;
+                for (const int rows : bands) {
+                    const GuardedMemory memory(rowBytes * rows);
+                    const int pitch = top % 2 ? -rowBytes : rowBytes;
+                    const MBitmap band = {
+                        MPF_RGB24, width, rows, {pitch}, {memory.data() + (pitch < 0 ? rowBytes * (rows - 1) : 0)}};
+                    ASSERT_EQ(png_decode(png.handle, &band), ZVE_OK) << "band at row " << top;
+                    for (int y = 0; y < rows; ++y) {
+                        ASSERT_EQ(Bytes(rowOf(band, y), rowOf(band, y) + rowBytes),
+                                  picture.decodedRow(top + y, true, step))
+                            << "row " << top + y;
+                    }
+                    if (top == 0) heldAfterFirstBand = watch.liveBlocks();
+                    top += rows;
+                }
+                EXPECT_EQ(watch.liveBlocks(), heldAfterFirstBand - (interlaced && bands.size() > 1))
+                    << "the whole image is let go with the last band";
+                Bytes row(rowBytes);
+                const MBitmap beyond = {MPF_RGB24, width, 1, {rowBytes}, {row.data()}};
+                EXPECT_EQ(png_decode(png.handle, &beyond), ZVE_ERR_DECODE);
+            }
+        }
+    }
+}
+
+TEST(PngHandle, GivesAnInterlacedImagesLastBandOnlyTheRowsThatAreLeft) {
+    const Picture picture = {.interlaced = true, .width = 33, .height = 17};
+    const Opened png(picture.file());
+    Bytes rows(99 * 12, 0xEE);
+    const MBitmap band = {MPF_RGB24, 33, 12, {99}, {rows.data()}};
+    ASSERT_EQ(png_decode(png.handle, &band), ZVE_OK);
+    std::ranges::fill(rows, 0xEE);
+    EXPECT_EQ(png_decode(png.handle, &band), ZVE_ERR_DECODE);
+    for (int y = 0; y < 5; ++y)
+        EXPECT_EQ(Bytes(rowOf(band, y), rowOf(band, y) + 99), picture.decodedRow(12 + y)) << "row " << 12 + y;
+    EXPECT_EQ(Bytes(rowOf(band, 5), rows.data() + rows.size()), Bytes(99 * 7, 0xEE));
+    EXPECT_EQ(png_decode(png.handle, &band), ZVE_ERR_DECODE);
+}
+
+TEST(PngHandle, ReportsEveryFailedAllocationOfAnInterlacedBand) {
+    const Picture picture = {.interlaced = true, .width = 33, .height = 17};
+    Bytes file = picture.file();
+    failEachAllocation([&](const AllocationWatch& watch) {
+        const OwnedStream stream = streamOver(file);
+        PngHandle* handle = nullptr;
+        if (!stream || png_create(stream.get(), &handle) != ZVE_OK) return;
+        Bytes rows(99 * 9, 0xEE);
+        const MBitmap band = {MPF_RGB24, 33, 9, {99}, {rows.data()}};
+        const ZVEResult result = png_decode(handle, &band);
+        EXPECT_EQ(result, watch.hasFailedOne() ? ZVE_ERR_NO_MEMORY : ZVE_OK);
+        if (result != ZVE_OK) {
+            EXPECT_EQ(rows, Bytes(99 * 9, 0xEE)) << "nothing is written";
+        }
+        EXPECT_EQ(png_destroy(handle), ZVE_OK);
+    });
 }
 
 }  // namespace

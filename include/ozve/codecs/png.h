@@ -118,8 +118,12 @@ ZVE_API ZVEResult png_create(MStream* stream, PngHandle** handle);
 /* Fills `property`. Returns ZVE_ERR_REFUSED for another `id`, and after filling it for a depth that has no format. */
 ZVE_API ZVEResult png_get_property(PngHandle* handle, int32_t id, PngProperty* property);
 /*
- * Decodes the next `bitmap->height` rows, in all their passes, into plane 0. Returns ZVE_ERR_REFUSED if the bitmap's
- * width or pitch is too small for a row, and otherwise the results of PNG_DecodeScanLines.
+ * Decodes the next `bitmap->height` rows, in all their passes, into plane 0, so that an image may be taken in bands.
+ * Each row of an interlaced image gets pixels in its last pass, so its first band, if it is not the whole image,
+ * decodes all of it into memory of the decoder's own, of as many bytes as the image's rows (as scaled); the bands are
+ * copied from there, and the memory is released with the last band or the handle. Returns ZVE_ERR_REFUSED if the
+ * bitmap's width or pitch is too small for a row, and otherwise the results of PNG_DecodeScanLines: when fewer rows are
+ * left than the bitmap has, they are decoded and followed by ZVE_ERR_DECODE.
  */
 ZVE_API ZVEResult png_decode(PngHandle* handle, const MBitmap* bitmap);
 /* Releases the handle and its decoder. */
