@@ -152,7 +152,8 @@ ZVE_API void MPPDestroy(MPPHandle handle);
 
 /*
  * The version of post-processing, which is its own. A buffer of at least 9 bytes receives the nine characters of the
- * revision, then zeros as far as its sixteenth byte. Any pointer may be null. Always ZVE_OK.
+ * revision, then zeros as far as its sixteenth byte, but never more than `length` bytes in all. Any pointer may be
+ * null. Always ZVE_OK.
  */
 ZVE_API ZVEResult PostProcessGetVersionInfo(int32_t* major, int32_t* minor, int32_t* build, char* buffer,
                                             int32_t length);

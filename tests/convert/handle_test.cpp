@@ -367,6 +367,7 @@ TEST(PostProcessGetVersionInfo, NeverWritesPastTheLength) {
     };
     EXPECT_EQ(revisionIn(8), "??????????????????");
     EXPECT_EQ(revisionIn(9), "SVN:02247?????????");
+    EXPECT_EQ(revisionIn(12), "SVN:02247___??????");
     EXPECT_EQ(revisionIn(18), "SVN:02247_______??");
 
     int32_t major = 0, minor = 9, build = 0;

@@ -430,5 +430,21 @@ TEST(PngHandle, ReportsEveryFailedAllocationOfAnInterlacedBand) {
     });
 }
 
+// Nothing behind the last image data is read, so the end chunk may be cut off, in part or whole.
+TEST(DecodePng, NeedsNoEndChunk) {
+    constexpr size_t kEndChunkBytes = 12;
+    for (const bool interlaced : {false, true}) {
+        const Picture picture = {.interlaced = interlaced, .width = 5, .height = 5};
+        const Bytes file = picture.file();
+        for (size_t cut = 1; cut <= kEndChunkBytes; ++cut) {
+            const Bytes shortened(file.begin(), file.end() - ptrdiff_t(cut));
+            MBitmap* bitmap = nullptr;
+            ASSERT_EQ(ZVE_DecodePNG(shortened.data(), int(shortened.size()), &bitmap), ZVE_OK) << "cut by " << cut;
+            expectRows(*bitmap, picture);
+            UTIL_MBitmapFree(bitmap);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace ozve::test

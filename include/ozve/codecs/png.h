@@ -16,8 +16,9 @@ ZVE_BEGIN_DECLS
 
 /*
  * Decodes `size` bytes into a new bitmap, which the caller releases with UTIL_MBitmapFree: MPF_RGB24, MPF_RGBA32, or
- * MPF_GREY8 for grey and for indices. Returns 0; -1 if `bitmap` is null; -2, with nothing stored, if the data is not a
- * sound PNG of 8, 24 or 32 bits a pixel or there is no memory.
+ * MPF_GREY8 for grey and for indices, with each row padded to a multiple of 4 bytes. Nothing after the last of the
+ * image data is read, so the end chunk may be cut short or missing. Returns 0; -1 if `bitmap` is null; -2, with nothing
+ * stored, if the data is not a sound PNG of 8, 24 or 32 bits a pixel or there is no memory.
  */
 ZVE_API ZVEResult ZVE_DecodePNG(const void* data, int32_t size, MBitmap** bitmap);
 
