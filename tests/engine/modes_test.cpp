@@ -124,18 +124,22 @@ TEST(Modes, AnEngineRunsAgainAndOnSeveralThreads) {
     }
 }
 
+// In the engine's two RGB images, so that a picture of another size is scaled to theirs and back.
 TEST(Modes, TheCrayonDrawsYuvInRgb) {
     for (const MPixelFormat format : {MPF_NV21, MPF_YUYV}) {
-        Picture picture = testPicture(format, 20, 14);
-        const Picture expected = picture, rgb = blankPicture(MPF_BGR24, 20, 14);
-        MBitmap fullRange = expected.bitmap();
-        fullRange.format |= MPF_BT601_FULL;
-        ASSERT_EQ(ZVEResample(&fullRange, &rgb.bitmap()), ZVE_OK);
-        ASSERT_EQ(ZVEResample(&rendered(ZVE_EFFECT_Crayon, Engine::kCrayon, rgb).bitmap(), &fullRange), ZVE_OK);
+        for (const auto& [width, height] : {std::pair{20, 14}, {16, 10}}) {
+            SCOPED_TRACE(testing::Message() << std::hex << format << std::dec << ", " << width << " by " << height);
+            Picture picture = testPicture(format, width, height);
+            const Picture expected = picture, rgb = blankPicture(MPF_BGR24, 20, 14);
+            MBitmap fullRange = expected.bitmap();
+            fullRange.format |= MPF_BT601_FULL;
+            ASSERT_EQ(ZVEResample(&fullRange, &rgb.bitmap()), ZVE_OK);
+            ASSERT_EQ(ZVEResample(&rendered(ZVE_EFFECT_Crayon, Engine::kCrayon, rgb).bitmap(), &fullRange), ZVE_OK);
 
-        EXPECT_EQ(Engine(ZVE_MODE_CRAYON, rgb).run(picture), ZVE_ERR_INVALID) << "an engine without working images";
-        ASSERT_EQ(Engine(ZVE_MODE_CRAYON, picture).run(picture), ZVE_OK);
-        EXPECT_TRUE(sameBytes(picture, expected));
+            EXPECT_EQ(Engine(ZVE_MODE_CRAYON, rgb).run(picture), ZVE_ERR_INVALID) << "an engine without working images";
+            ASSERT_EQ(Engine(ZVE_MODE_CRAYON, testPicture(format, 20, 14)).run(picture), ZVE_OK);
+            EXPECT_TRUE(sameBytes(picture, expected));
+        }
     }
 }
 
@@ -326,6 +330,50 @@ TEST_F(TextureModes, ARunHoldsOneMoreImageAndItsTextures) {
     EXPECT_LT(watch.peakBytes(), kSmallThings);
 }
 
+// The older run scales its one file to the size that GetMergeRectAndWH gives, and shows the image's place in it. The
+// four bands stretch theirs to its width and the image's height.
+TEST_F(TextureModes, TheMergeRectanglePlacesTheOlderRunsTextureWholeAndTheBandsColumns) {
+    std::vector<uint8_t> texels;
+    for (const int level : {40, 80, 120, 160}) {
+        const auto byte = uint8_t(level);
+        texels.insert(texels.end(), {0, 0, 0, 0, byte, byte, byte, 255});
+    }
+    painter::writePng(folder + "light_150.data", {2, 4, painter::ColourType::rgba, texels});
+
+    const Picture source = testPicture(MPF_RGB24, 24, 12);
+    MRect place;
+    std::pair<int, int> size;
+    ASSERT_EQ(GetMergeRectAndWH(&place, 24, 12, &size.first, &size.second, ZVE_MODE_LIGHT), ZVE_OK);
+    ASSERT_EQ(size, std::pair(24, 24));
+    ASSERT_EQ(place, (MRect{0, 6, 24, 18}));
+
+    ImageEngineCtx* older = nullptr;
+    ASSERT_EQ(ZVECreateImageEngineEX(folder.c_str(), &older), ZVE_OK);
+    Picture once = source;
+    ZVEImage image = imageOf(once);
+    const ZVEEffectDesc light{ZVE_MODE_LIGHT};
+    ASSERT_EQ(ZVEDoEffectEX_OLD(older, &image, &light), ZVE_OK);
+    EXPECT_EQ(ZVEDestroyImageEngineEX(older), ZVE_OK);
+    // The file scaled to the whole texture, of which the image shows the rectangle.
+    MBitmap* file = nullptr;
+    ASSERT_EQ(LoadTextureBand((folder + "light_150.data").c_str(), &file), ZVE_OK);
+    const Picture texture = blankPicture(MPF_BGRA32, size.first, size.second);
+    ASSERT_EQ(ZVEResample(file, &texture.bitmap()), ZVE_OK);
+    UTIL_MBitmapFree(file);
+    const Picture expected = source;
+    ASSERT_EQ(ZVEMergeBitmap(&expected.bitmap(), &expected.bitmap(), &texture.bitmap(), 0, &place, 100), ZVE_OK);
+    EXPECT_TRUE(sameBytes(once, expected));
+    EXPECT_NE(once.at(20, 0), once.at(20, 11)) << "not one flat quarter";
+
+    Picture banded = source;
+    ASSERT_EQ(Engine(ZVE_MODE_LIGHT, banded, folder).run(banded), ZVE_OK);
+    for (int band = 0; band < 4; ++band) {
+        EXPECT_TRUE(
+            samePixels(banded, blended(ZVE_MODE_LIGHT, source, levelOf(band + 1)), {14, 3 * band, 24, 3 * band + 3}))
+            << "band " << band;
+    }
+}
+
 TEST_F(TextureModes, TheOlderRunBlendsOneFileAndHasItsOwnSettings) {
     ImageEngineCtx* engine = nullptr;
     ASSERT_EQ(ZVECreateImageEngineEX(folder.c_str(), &engine), ZVE_OK);
@@ -353,6 +401,13 @@ TEST(OneShot, RunsAnEffectAndReportsWhatWentWrong) {
     const ZVEEffectDesc pink{ZVE_MODE_SOFT_PINK, 77, &strengths, sizeof strengths}, light{ZVE_MODE_LIGHT};
     ASSERT_EQ(ZVEAddEffect(&source.bitmap(), &result.bitmap(), &pink), ZVE_OK);
     EXPECT_TRUE(sameBytes(result, rendered(ZVE_EFFECT_SoftPink, strengths, source)));
+    for (const uint32_t onlyTexture : {ZVE_MODE_LIGHT, ZVE_MODE_REFLECTION, ZVE_MODE_SUNSET}) {
+        const ZVEEffectDesc desc{onlyTexture};
+        EXPECT_EQ(ZVEAddEffect(&source.bitmap(), &result.bitmap(), &desc), ZVE_ERR_UNSUPPORTED) << onlyTexture;
+    }
+    const ZVEEffectDesc snow{ZVE_MODE_SNOW};
+    ASSERT_EQ(ZVEAddEffect(&source.bitmap(), &result.bitmap(), &snow), ZVE_OK);
+    EXPECT_TRUE(sameBytes(result, rendered(ZVE_EFFECT_SnowFlakes, {}, source)));
     EXPECT_EQ(ZVEAddEffect(&source.bitmap(), &result.bitmap(), &light), ZVE_ERR_UNSUPPORTED);
     EXPECT_EQ(ZVEAddEffect(&source.bitmap(), &smaller.bitmap(), &pink), ZVE_ERR_INVALID);
 

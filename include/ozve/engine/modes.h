@@ -41,8 +41,10 @@ typedef struct ZVEImageInfo {
  * The modes. Those with a texture read four PNG files from the resource directory, NAME_1960_1.data to
  * NAME_1960_4.data: the quarters of one picture from top to bottom. It is stretched to the image's size, but a portrait
  * image shows only its middle, as of a square (4:3 for the reflection). They run only on images of the engine's size.
+ * The others run on an image of any size as an engine of that size would, but for the crayon on YUV, which draws in two
+ * RGB images of the engine's size: an image of another size is scaled to them and back.
  *
- * The UNDO modes take 24-bit RGB and NV21; FINE_FOOD and BLACK_WHITE take those and YUYV.
+ * The UNDO modes take 24-bit RGB in either order and NV21; FINE_FOOD and BLACK_WHITE take those and YUYV.
  */
 enum {
     ZVE_MODE_FLEETING_TIME = 0,
@@ -115,8 +117,9 @@ typedef struct ZVEEffectDesc {
 } ZVEEffectDesc;
 
 /*
- * Runs the effect of a mode, without its texture, into a bitmap of the source's format and size. The types that are
- * only a texture give ZVE_ERR_UNSUPPORTED. The two functions are one.
+ * Runs the effect of a mode, without its texture, into a bitmap of the source's format and size: ZVE_MODE_SNOW runs
+ * ZVE_EFFECT_SnowFlakes alone. The types that are only a texture, ZVE_MODE_LIGHT, ZVE_MODE_REFLECTION and
+ * ZVE_MODE_SUNSET, give ZVE_ERR_UNSUPPORTED. The two functions are one.
  */
 ZVE_API ZVEResult ZVEAddEffect(const MBitmap* src, const MBitmap* dst, const ZVEEffectDesc* desc);
 ZVE_API ZVEResult Filter(const MBitmap* src, const MBitmap* dst, const ZVEEffectDesc* desc);
@@ -153,8 +156,11 @@ ZVE_API ZVEResult EngineBitmapFree(MBitmap* bitmap);
 /* Whether ZVEDoEffectEX may write over its source in this mode: never. */
 ZVE_API uint32_t ISSupportSameArea(uint32_t mode);
 
-/* The size to which a mode's texture is scaled for an image of up to 2^24 pixels a side, and where the image lies in
- * it. */
+/*
+ * For an image of up to 2^24 pixels a side, the size to which ZVEDoEffectEX_OLD and ZVEDoEffectEX_OLD2 scale a mode's
+ * texture file, and the rectangle of it that lies under the image. ZVEDoEffect and ZVEDoEffectEX take only the width
+ * and the rectangle's columns: they stretch the texture to that width and to the image's height.
+ */
 ZVE_API ZVEResult GetMergeRectAndWH(MRect* rect, int32_t width, int32_t height, int32_t* textureWidth,
                                     int32_t* textureHeight, uint32_t mode);
 
