@@ -172,6 +172,8 @@ TEST(Rotation, TheInnerRectangleHasEvenSidesAboutTheDestinationsMiddle) {
             EXPECT_EQ(ZVERotateDestroy(handle), ZVE_OK);
         }
         EXPECT_TRUE(samePixels(results[0], results[1], rect)) << angle;
+        const MRect grown{rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
+        EXPECT_FALSE(samePixels(results[0], results[1], grown)) << angle << " is not the largest";
     }
 }
 
