@@ -157,6 +157,13 @@ ZVE_API ZVEResult ZVEProcess(EffectHandle handle, const PlaneSet* dst, const Pla
  * image's sample k takes the layer's sample k - layerX / 2, and its chroma row r the layer's row r - layerY / 2. At an
  * odd position the layer's chroma is thus half a sample away; a call that would need a chroma sample beyond the
  * layer's last gives ZVE_ERR_INVALID.
+ *
+ * Where chroma is subsampled, ZVE_EFFECT_MergeFillColor_Layer and ZVE_EFFECT_MergeFillColor blend a chroma sample by
+ * the mask's byte under the last of its pixels in the rectangle: the bottom-right one of a block that the rectangle
+ * holds whole. On ARM, but on NV21, a call instead blends every sample by the byte under its block's top-left pixel
+ * when all four edges of its rectangle, as the layer and the mask clip it, are multiples of 4, and every row of plane 0
+ * of `dst`, `src`, the layer and the mask starts on a multiple of 4 bytes. The two differ by as much as the blend
+ * moves the sample: up to 252 levels.
  */
 ZVE_API ZVEResult ZVEMerge(EffectHandle handle, const PlaneSet* dst, const PlaneSet* src, const PlaneSet* layer,
                            const PlaneSet* mask, MergeRect* rect);

@@ -75,12 +75,20 @@ typedef struct CurveLut2D00Params {
  *   ZVE_EFFECT_GradientBlendLook    bright and warm, with slanting bands of peach; 24-bit RGB, NV21 and MPF_I420
  *   ZVE_EFFECT_Effect1500, ZVE_EFFECT_Effect2300, ZVE_EFFECT_Effect2400
  *                                   a copy; any format. The last has a margin of one pixel, like a 3 x 3 filter.
+ *
+ * On ARM, ZVE_EFFECT_OldPhoto on planar YUV whose chroma is subsampled tones the chroma of a block taken whole by its
+ * top-left pixel, and that of every other block by its last pixel in the rectangle, as the host does at any alignment.
+ * Blocks are taken whole between the first and the last columns inside the rectangle that are multiples of 4, and
+ * between its first and last even rows, where every row of plane 0 starts on a multiple of 4 bytes in both the source
+ * and the destination. So the chroma depends on the rectangle and on the rows' alignment, by up to 12 levels of U and 7
+ * of V (11 on a photograph); the luma does not.
  */
 
 /*
  * ZVE_EFFECT_MergeFillColor_Layer blends the layer of ZVEMerge over the picture, and ZVE_EFFECT_MergeFillColor a
  * colour; any format. Under a mask the blend is whole at 0 and absent at 255. Even the full strength leaves about a
- * hundredth of the picture. A layer is needed by the first, and ignored by the second.
+ * hundredth of the picture. A layer is needed by the first, and ignored by the second. Where chroma is subsampled,
+ * ZVEMerge says which pixel's mask byte blends a shared chroma sample, on each target.
  */
 typedef struct MergeFillColorParams {
     uint32_t strength;        /* in percent, limited to 1..100 */
@@ -97,6 +105,14 @@ typedef struct HueSaturationParams {
 /*
  * ZVE_EFFECT_Noise: any format. Every instance starts with the same sequence of noise, which runs on from call to
  * call, so the result depends on the rectangles and their order.
+ *
+ * On ARM, but on NV21 and MPF_I420, it depends on the rows' alignment too. Where every row of plane 0 starts on a
+ * multiple of 4 bytes in both the source and the destination, the noise is drawn first for the columns between the
+ * first and the last multiples of 4 inside the rectangle (on YUV and grey, in blocks of two rows between its first and
+ * last even rows, plane by plane), and then for the rest; elsewhere, row by row. On RGB that changes the pattern only
+ * where an edge of the rectangle is not such a column, and then nearly everywhere: a photograph in MPF_RGBA32 at 33 x
+ * 17 with its rows padded by 7 bytes has 1,481 of its 1,683 colour bytes changed at amount 20, by up to 154 levels. On
+ * YUV and grey it changes luma and chroma alike. A sample differs by less than 8 times the amount.
  */
 typedef struct NoiseParams {
     int32_t amount; /* limited to 1..32; a sample moves by up to four times as much */

@@ -144,6 +144,12 @@ typedef struct FourPanelPopArtParams {
 /*
  * ZVE_EFFECT_Mirror takes no parameters: the right half becomes the reflection of the left. It needs the whole source,
  * and may run in place.
+ *
+ * On ARM, but on NV21, where chroma is subsampled across, a block taken whole reflects its chroma about the middle of
+ * the chroma row, and every other block takes the chroma under the reflection of its last pixel in the rectangle.
+ * Blocks are taken whole as by ZVE_EFFECT_OldPhoto (see point.h), so the chroma of the right half depends on the
+ * rectangle and on the rows' alignment: at a width 1 more than a multiple of 4 the two agree, at a width 2 more they
+ * are two samples apart, and at any other width one (on a photograph up to 71 levels). The luma does not.
  */
 
 /* ZVE_EFFECT_Warping: distorts the ellipse that touches the image's edges. It needs the whole source. */
@@ -168,7 +174,13 @@ typedef struct RadialWarpParams {
  * chain they need the whole source. The fourth byte of a 32-bit pixel turns with the picture.
  */
 
-/* ZVE_EFFECT_Straighten. */
+/*
+ * ZVE_EFFECT_Straighten. On ARM, on planar YUV whose chroma is subsampled, an output that starts at column 0 takes the
+ * chroma of a block taken whole (as by ZVE_EFFECT_OldPhoto, see point.h) from under its top-left pixel, and that of
+ * every other block from under its last pixel in the output, as any other output and the host do at any alignment.
+ * The two lie a pixel apart in the picture, so the chroma depends on the output's rectangle and on the rows'
+ * alignment: on a photograph by up to 72 levels, and by more where the chroma changes sharply. The luma does not.
+ */
 typedef struct StraightenParams {
     int32_t degrees;       /* limited to -360..360 */
     int32_t interpolation; /* 0: the nearest pixel; otherwise bilinear */
