@@ -116,6 +116,27 @@ TEST(WhiteBalance, OpposesTheLightsCastAndKnowsItsPresets) {
     EXPECT_EQ(creation(ZVE_EFFECT_WhiteBalance, WhiteBalanceParams{-1}), ZVE_ERR_INVALID);
 }
 
+// Neutral light leaves the colours, but the levels go through 8-bit tables of linear light and back.
+TEST(WhiteBalance, InNeutralLightRoundsTheDarkLevels) {
+    const Picture ramp = mapped(blankPicture(MPF_RGB24, 256, 1), [](Rgb, int x, int) { return grey(x); });
+    const Picture result = rendered(ZVE_EFFECT_WhiteBalance, WhiteBalanceParams{ZVE_LIGHT_NEUTRAL}, ramp);
+    int moved = 0, movedAbove48 = 0;
+    for (int level = 0; level < 256; ++level) {
+        const Rgb pixel = pixelAt(result, level, 0);
+        ASSERT_EQ(pixel, grey(pixel.r)) << level;
+        const int change = std::abs(pixel.r - level);
+        moved += change != 0;
+        movedAbove48 += level > 48 && change != 0;
+        if (level > 12) {
+            EXPECT_LE(change, level > 48 ? 1 : 4) << level;
+        }
+    }
+    EXPECT_EQ(moved, 73);
+    EXPECT_EQ(movedAbove48, 32);
+    for (const auto& [level, becomes] : {std::pair{1, 0}, {6, 0}, {7, 13}, {12, 13}, {17, 13}, {18, 22}, {255, 255}})
+        EXPECT_EQ(pixelAt(result, level, 0), grey(becomes)) << level;
+}
+
 // Worked table by table, apart from this code: each zone of the tonings and of the colour strips.
 TEST(GradientLooks, GiveTheWorkedValues) {
     const struct {
