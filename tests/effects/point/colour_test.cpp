@@ -34,7 +34,13 @@ TEST(Recolouring, GivesTheWorkedValues) {
         {ZVE_EFFECT_Gray, {}, {90, 10, 240}, {90, 128, 128}, MPF_I420},
         {ZVE_EFFECT_GrayNegative, {}, {200, 100, 50}, grey(255 - kLuma)},
         {ZVE_EFFECT_GrayNegative, {}, {90, 10, 240}, {165, 128, 128}, MPF_NV21},
+        {ZVE_EFFECT_Gray, {}, {200, 100, 50}, grey(124), MPF_RGBA32},
         {ZVE_EFFECT_MoonLight, {}, grey(255), {196, 226, 254}, MPF_RGBA32},
+        // Greys of 123 or 124, and of 118 or 119.
+        {ZVE_EFFECT_MoonLight, {}, {200, 100, 50}, kLuma == 123 ? Rgb{64, 94, 122} : Rgb{65, 95, 123}},
+        {ZVE_EFFECT_MoonLight, {}, {200, 100, 50}, {65, 95, 123}, MPF_RGBA32},
+        {ZVE_EFFECT_MoonLight, {}, {0, 160, 220}, {59, 89, 117}},
+        {ZVE_EFFECT_MoonLight, {}, {0, 160, 220}, {60, 90, 118}, MPF_BGRA32},
         {ZVE_EFFECT_MoonLight, {}, {20, 10, 30}, {0, 6, 34}},
         {ZVE_EFFECT_MoonLight, {}, {90, 10, 240}, {55, 147, 110}, MPF_NV21},
         {ZVE_EFFECT_MoonLight, {}, {30, 10, 240}, {0, 147, 110}, MPF_NV12},
