@@ -74,14 +74,16 @@ enum {
  * with blocks of 2 by 2, gives the same bytes as one call for any rectangles whose edges are even in plane coordinates.
  * MPP_STRATEGY_ALIGNED and MPP_STRATEGY_I420_BILINEAR do for edges that are multiples of 4: their blocks are 2 by 2 in
  * most conversions, but as large as 4 by 4 in some, such as from RGB or planar YUV into planar YUV of another size by
- * the nearest pixel, and 4 by 2 from RGB into planar YUV in MPP_MODE_DUAL_MULTIPLY, whose finer weights also move luma
- * by a level. MPP_STRATEGY_SPLIT may change bytes at any cut: each rectangle's edges, and the alignment of the first
- * planes and pitches, decide which pixels go through which of its three converters.
+ * the nearest pixel, and 4 by 2 from RGB into upright planar YUV of the same size in MPP_MODE_DUAL_MULTIPLY, whose
+ * finer weights also move luma by a level. Where MC_I420_Bilinear or one of its turns runs, any cut gives the same
+ * bytes. MPP_STRATEGY_SPLIT may change bytes at any cut: each rectangle's edges, and the alignment of the first planes
+ * and pitches, decide which pixels go through which of its three converters.
  *
  * A chroma sample whose group a rectangle's edge cuts through is still written: its pixels inside the rectangle are
  * converted one at a time, and the last of them gives it its chroma. So a group cut by an odd right edge takes that of
  * its left column (the lower pixel, where chroma is halved vertically), and one cut by an odd bottom edge that of the
- * right pixel of its upper row.
+ * right pixel of its upper row. MC_I420_Bilinear and its turns take every chroma sample from where its group lies,
+ * whatever the cut.
  */
 enum {
     MPP_STRATEGY_PIXELS = 1,        /* one pixel at a time */

@@ -70,6 +70,7 @@ const Cut kWhole = {};
 const Cut kRowsAt2And4 = {false, {2, 4}};
 const Cut kRowsAt2And8 = {false, {2, 8}};
 const Cut kRowsAt4And8 = {false, {4, 8}};
+const Cut kRowsAt3And5 = {false, {3, 5}};
 const Cut kColumnsAt2And6 = {true, {2, 6}};
 const Cut kColumnsAt4And12 = {true, {4, 12}};
 const Cut kColumnsAt3And7 = {true, {3, 7}};
@@ -103,7 +104,13 @@ TEST(Cuts, OnTheGridOfTheStrategyGiveTheBytesOfOneCall) {
         // Blocks of up to 4 by 4: cuts and origins at multiples of 4.
         {under(kI420Scaled, with(MPP_STRATEGY_ALIGNED)), kRowsAt4And8, padded, {4, 8}},
         {under(kI420Scaled, with(MPP_STRATEGY_I420_BILINEAR)), kColumnsAt4And12},
-        {under(kI420Scaled, with(MPP_STRATEGY_I420_BILINEAR, MPP_MODE_PLAIN, MPP_BILINEAR)), kRowsAt4And8},
+        // Its own routine, which takes each chroma sample from where its group lies: any cut.
+        {under(kI420Scaled, with(MPP_STRATEGY_I420_BILINEAR, MPP_MODE_PLAIN, MPP_BILINEAR)), kRowsAt3And5},
+        {under(kI420Scaled, with(MPP_STRATEGY_I420_BILINEAR, MPP_MODE_NEON, MPP_BILINEAR)), kColumnsAt3And7},
+        {{{MPF_I420, 20, 11},
+          {MPF_I420, 17, 33},
+          {.interpolation = MPP_BILINEAR, .geometry = MPP_TURN_90, .strategy = MPP_STRATEGY_I420_BILINEAR}},
+         kRowsAt3And5},
         {under(kRgbToI420, with(MPP_STRATEGY_ALIGNED, MPP_MODE_DUAL_MULTIPLY)), kColumnsAt4And12, padded, {4, 0}},
     };
     for (const Case& c : cases) {
