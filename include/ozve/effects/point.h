@@ -64,26 +64,27 @@ typedef struct CurveLut2D00Params {
  *
  *   ZVE_EFFECT_Gray                 black and white; any format. The grey of RGB is (9798 R + 19235 G + 3735 B) /
  *                                   32768, but on ARM (76 R + 150 G + 29 B) / 256 on every RGB format without alpha:
- *                                   a level apart there on about 2 samples in 3, from the host and from 32-bit RGB
- *                                   with alpha
+ *                                   a level apart there, on about 2 samples in 3 of a varied picture, from the host
+ *                                   and from 32-bit RGB with alpha
  *   ZVE_EFFECT_GrayNegative         its negative; any format. On ARM the grey of every RGB format is (76 R + 150 G +
- *                                   29 B) / 256: a level apart from the host on about 2 samples in 3
+ *                                   29 B) / 256: a level apart from the host on about 2 samples in 3 of a varied
+ *                                   picture
  *   ZVE_EFFECT_MoonLight            a darkened monochrome in cold blue; any format. The grey of 32-bit RGB with alpha
  *                                   is (9798 R + 19235 G + 3736 B) / 32768, and of other RGB 0.299 R + 0.587 G +
- *                                   0.114 B, but on ARM (76 R + 150 G + 29 B) / 256. So the two are a level apart on
- *                                   a few samples in a hundred, and on ARM on more than half; there the formats
- *                                   without alpha are a level apart from the host on about half the samples
+ *                                   0.114 B, but on ARM (76 R + 150 G + 29 B) / 256. So on a varied picture the two
+ *                                   are a level apart on a few samples in a hundred, and on ARM on more than half;
+ *                                   and there the formats without alpha are a level apart from the host on about half
  *   ZVE_EFFECT_OldPhoto             a faded sepia print; any format but grey
  *   ZVE_EFFECT_FireLight            brightness as heat, from black through red and yellow to white; RGB
  *   ZVE_EFFECT_TonedMonochrome      dark green with contour lines; RGB, whose order matters; other formats are copied
  *   ZVE_EFFECT_HueSaturation_Fixed  half as much saturation again; RGB
  *   ZVE_EFFECT_HueSaturationClamp   a warm fade; RGB
  *   ZVE_EFFECT_LumaHueSaturation    a cold blue negative; RGB. On ARM, which weighs luma by 76, 150 and 29 in 256ths,
- *                                   up to 2 levels apart from the host on about a third of the samples
+ *                                   up to 2 levels apart from the host, on about a third of the samples of 24-bit RGB
  *   ZVE_EFFECT_Dither               a coarse ordered dither; RGB and grey
  *   ZVE_EFFECT_Glow                 brighter in the middle and dimmer in the corners; any format. On ARM, which
  *                                   weighs luma by 76, 150 and 29 in 256ths, RGB is a level apart from the host on
- *                                   about 1 sample in 7
+ *                                   about 1 sample in 7 of 24-bit RGB
  *   ZVE_EFFECT_GradientLightenLook  muted, with a red light leak at the lower left; true colour, NV21 and MPF_I420
  *   ZVE_EFFECT_GradientBlendLook    bright and warm, with slanting bands of peach; 24-bit RGB, NV21 and MPF_I420
  *   ZVE_EFFECT_Effect1500, ZVE_EFFECT_Effect2300, ZVE_EFFECT_Effect2400
@@ -152,8 +153,8 @@ typedef struct Grid3DParams {
 
 /*
  * ZVE_EFFECT_AutoExposure: scales the exposure in linear light, sparing the highlights; RGB. On ARM, which weighs luma
- * by 76, 150 and 29 in 256ths, it is apart from the host on about 3 samples in 10: by up to 15 levels of a channel of 8
- * bits, and 5 of one of 6.
+ * by 76, 150 and 29 in 256ths, it is apart from the host on about 3 samples in 10 of 24-bit RGB: by up to 15 levels of
+ * a channel of 8 bits, and 5 of one of 6.
  */
 typedef struct AutoExposureParams {
     int32_t exposure; /* in 256ths, limited to 0..512 */

@@ -52,7 +52,7 @@ typedef struct FocusParams {
 
 /*
  * ZVE_EFFECT_Emboss: a relief lit from the top left. On ARM, RGB but for 32-bit RGB with alpha weighs luma by 76, 150
- * and 29 in 256ths: a level apart from the host on up to a third of the samples, and up to 2 in grey.
+ * and 29 in 256ths: a level apart from the host on about a third of the samples of 24-bit RGB, and up to 2 in grey.
  */
 typedef struct EmbossParams {
     int32_t depth; /* limited to 1..255 */
@@ -70,8 +70,8 @@ typedef struct Effect6D00Params {
 /*
  * ZVE_EFFECT_Sketch: pencil lines along the edges. On YUV the first and last columns of a rectangle depend on it. On
  * ARM, on every format but 32-bit RGB with alpha and NV21, every tone darker than the picture draws, however light,
- * and luma is weighed by 76, 150 and 29 in 256ths: up to 96 levels apart from the host on a quarter of the samples of
- * RGB, and up to 60 on a hundredth of those of YUV.
+ * and luma is weighed by 76, 150 and 29 in 256ths: up to 96 levels apart from the host, on about a quarter of the
+ * samples of 24-bit RGB, and up to 60 on a hundredth of those of YUV.
  */
 typedef struct SketchParams {
     int32_t level; /* weaker edges than this draw nothing; limited to 0..255 */
@@ -101,8 +101,8 @@ typedef struct Effect6B00Params {
  *
  * On ARM both weigh luma by 76, 150 and 29 in 256ths, Cartoon on every format but MPF_UYVY, NV21 and 32-bit RGB with
  * alpha, and Cartoon_Outline on every format: so the ink falls on other pixels, up to 112 levels apart from the host on
- * about 1 sample of RGB in 5 for Cartoon, and black for white on about 1 pixel in 350 for Cartoon_Outline. Cartoon on
- * MPF_YUYV also inks below a luma of 117 rather than 127: up to 20 levels apart.
+ * about 1 sample of 24-bit RGB in 5 for Cartoon, and black for white on about 1 pixel in 350 for Cartoon_Outline.
+ * Cartoon on MPF_YUYV also inks below a luma of 117 rather than 127: up to 20 levels apart.
  */
 typedef struct CartoonParams {
     int32_t radius; /* of the surroundings; limited to 2..40 */
