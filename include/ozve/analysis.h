@@ -201,8 +201,10 @@ typedef struct ZVEAutoFixResult {
     /*
      * Written for RGB with `levelOn`. A level v becomes (v * gain + offset) / 1024, limited to 0..255: each channel is
      * stretched between levels just inside its darkest and its brightest 0.6 %. A channel of one level v from 1 to 254
-     * has them the wrong way round, at v + 1 and v - 1: its gain is -130560, and it becomes 127. One whose two levels
-     * are the same is left as it is, with gain 1024 and offset 0.
+     * has them the wrong way round, at v + 1 and v - 1: its gain is -130560, and it becomes 127. One all at 0 has them
+     * at 1 and 255, and one all at 255 at 0 and 254: gain 1028, and offset -1028 or 0, which leave it as it is. One
+     * whose two levels are the same, such as half at v - 1 and half at v + 1, is left as it is too, with gain 1024 and
+     * offset 0.
      */
     int32_t levelGainR, levelOffsetR;
     int32_t levelGainG, levelOffsetG;

@@ -2,8 +2,9 @@
  * Post-processing: converts an image to another pixel format, size and orientation.
  *
  * Create a handle once for a pair of formats, run it over the whole destination or over any rectangles of it, and
- * destroy it. Running only reads the handle, so several threads may run one at once. Their rectangles must not share
- * a chroma sample: cut a 4:2:0 destination at even rows. Nothing here runs in place.
+ * destroy it. Whether rectangles give the bytes of one call depends on the strategy and on where they are cut: see
+ * MPPParams.strategy. Running only reads the handle, so several threads may run one at once. Their rectangles must not
+ * share a chroma sample: cut a 4:2:0 destination at even rows. Nothing here runs in place.
  *
  * Formats, on either side:
  *   RGB            16, 24 or 32 bits a pixel. MPF_RGBA32 and MPF_BGRA32 count as MPF_RGBX32 and MPF_BGRX32; every other
@@ -65,6 +66,24 @@ enum {
 /*
  * MPPParams.strategy. Larger blocks are faster. The routines round differently and take subsampled chroma from
  * different pixels of a group, so the strategy has a say in the bytes. Any other value is MPP_STRATEGY_PIXELS.
+ *
+ * How the destination is cut into rectangles has a say too, but for MPP_STRATEGY_PIXELS, which gives the same bytes
+ * wherever the buffers lie and however the destination is cut, so long as no cut goes through a chroma sample's group
+ * of pixels. The others convert whole blocks on a grid that starts at pixel (0, 0) of the destination planes, and the
+ * pixels of a rectangle that no whole block covers one at a time, as MPP_STRATEGY_PIXELS does. So MPP_STRATEGY_BLOCKS,
+ * with blocks of 2 by 2, gives the same bytes as one call for any rectangles whose edges are even in plane coordinates.
+ * MPP_STRATEGY_ALIGNED and MPP_STRATEGY_I420_BILINEAR do for edges that are multiples of 4: their blocks are 2 by 2 in
+ * most conversions, but as large as 4 by 4 in some, such as from RGB or planar YUV into planar YUV of another size by
+ * the nearest pixel, and 4 by 2 from RGB into upright planar YUV of the same size in MPP_MODE_DUAL_MULTIPLY, whose
+ * finer weights also move luma by a level. Where MC_I420_Bilinear or one of its turns runs, any cut gives the same
+ * bytes. MPP_STRATEGY_SPLIT may change bytes at any cut: each rectangle's edges, and the alignment of the first planes
+ * and pitches, decide which pixels go through which of its three converters.
+ *
+ * A chroma sample whose group a rectangle's edge cuts through is still written: its pixels inside the rectangle are
+ * converted one at a time, and the last of them gives it its chroma. So a group cut by an odd right edge takes that of
+ * its left column (the lower pixel, where chroma is halved vertically), and one cut by an odd bottom edge that of the
+ * right pixel of its upper row. MC_I420_Bilinear and its turns take every chroma sample from where its group lies,
+ * whatever the cut.
  */
 enum {
     MPP_STRATEGY_PIXELS = 1,        /* one pixel at a time */
@@ -103,8 +122,8 @@ typedef struct MPPParams {
      * its edges. If it is less than the image, run only rectangles that map into it: see MPPAlign. */
     int32_t srcLeft, srcTop, srcRight, srcBottom;
 
-    /* The fourth byte of a 32-bit destination, at most 255. A 32-bit source brings its own, and the NEON routines
-     * write 255. */
+    /* The fourth byte of a 32-bit destination; a value above 255 gives 255. A 32-bit source brings its own, and the
+     * NEON routines write 255. */
     uint32_t alpha;
 } MPPParams;
 

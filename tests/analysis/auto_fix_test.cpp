@@ -47,6 +47,14 @@ TEST(AutoFix, FindsTheShadowsOfAFlatPictureAfterLevellingItToMidGrey) {
                                                    126, 128, 1, 1}));
 }
 
+TEST(AutoFix, LeavesAChannelAtAnEndOfTheRangeOrWhoseLevelsMeetAsItIs) {
+    // Red all 0, green all 255, blue half 30 and half 32: the levels 1 and 255, 0 and 254, and 31 twice.
+    const Picture picture(MPF_RGB24, 4, 2, [](int x, int) { return Rgb{0, 255, x % 2 ? 30 : 32}; });
+    const Result words = fixOf(*picture, {.levelOn = 1});
+    EXPECT_EQ((std::array{words[9], words[10], words[11], words[12], words[13], words[14]}),
+              (std::array{1028, -1028, 1028, 0, 1024, 0}));
+}
+
 TEST(AutoFix, RunsTheShorterChainOnYuvHoweverItsChromaIsGiven) {
     const Result expected = {4,      0,      -2,     21,     26,     198,    33,     kUnset, 13,     kUnset,
                              kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset, kUnset,

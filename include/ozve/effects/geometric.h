@@ -40,7 +40,13 @@ ZVE_API ZVEFilter HandWritten_Section01_RGB;
 /* ZVE_EFFECT_Lomo2: a faded print with a grey-green wash from the left, and violet shadows and corners. */
 ZVE_API ZVEFilter Lomo2_RGB;
 
-/* ZVE_EFFECT_Lomo2_NoMask: the same look, computed without textures. */
+/*
+ * ZVE_EFFECT_Lomo2_NoMask: the same recipe without textures, so only like it: a few levels apart on the whole, and
+ * some tens in places. Its wash is worked out along each row up to the line from the top-left corner to three
+ * quarters of the way along the bottom edge, and a flat tan (209, 173, 143) at about an eighth beyond it; its corners
+ * darken with the distance from the middle alone; and the gain of green and the lift of the blacks follow Lomo2's
+ * lines, rounded otherwise.
+ */
 ZVE_API ZVEFilter Lomo2_NoMask_RGB;
 
 /* ZVE_EFFECT_Square: black and white, bright in the middle and dark in the corners. */

@@ -25,8 +25,10 @@ ZVE_BEGIN_DECLS
  */
 
 /*
- * ZVE_EFFECT_BrightnessContrastLut: also on grey, NV21 and NV12. On ARM the table takes the Y, U and V of NV21 and NV12
- * alike; elsewhere it takes their colours, by way of RGB. Both are limited to -128..127; 0 changes nothing.
+ * ZVE_EFFECT_BrightnessContrastLut: also on grey, NV21 and NV12. Both are limited to -128..127, and at 0 the table
+ * changes nothing. On ARM it takes the Y, U and V of NV21 and NV12 alike, so that they too stay as they are at 0.
+ * Elsewhere it takes their colours, by way of RGB and back, so that even at 0 their samples move: by up to a level
+ * where RGB holds the colour, further where it is clamped on the way, and each chroma pair comes anew from one pixel.
  */
 typedef struct BrightnessContrastLutParams {
     int32_t brightness;
@@ -60,17 +62,29 @@ typedef struct CurveLut2D00Params {
 /*
  * The other effects without parameters:
  *
- *   ZVE_EFFECT_Gray                 black and white; any format
- *   ZVE_EFFECT_GrayNegative         its negative; any format
- *   ZVE_EFFECT_MoonLight            a darkened monochrome in cold blue; any format
+ *   ZVE_EFFECT_Gray                 black and white; any format. The grey of RGB is (9798 R + 19235 G + 3735 B) /
+ *                                   32768, but on ARM (76 R + 150 G + 29 B) / 256 on every RGB format without alpha:
+ *                                   a level apart there, on about 2 samples in 3 of a varied picture, from the host
+ *                                   and from 32-bit RGB with alpha
+ *   ZVE_EFFECT_GrayNegative         its negative; any format. On ARM the grey of every RGB format is (76 R + 150 G +
+ *                                   29 B) / 256: a level apart from the host on about 2 samples in 3 of a varied
+ *                                   picture
+ *   ZVE_EFFECT_MoonLight            a darkened monochrome in cold blue; any format. The grey of 32-bit RGB with alpha
+ *                                   is (9798 R + 19235 G + 3736 B) / 32768, and of other RGB 0.299 R + 0.587 G +
+ *                                   0.114 B, but on ARM (76 R + 150 G + 29 B) / 256. So on a varied picture the two
+ *                                   are a level apart on a few samples in a hundred, and on ARM on more than half;
+ *                                   and there the formats without alpha are a level apart from the host on about half
  *   ZVE_EFFECT_OldPhoto             a faded sepia print; any format but grey
  *   ZVE_EFFECT_FireLight            brightness as heat, from black through red and yellow to white; RGB
  *   ZVE_EFFECT_TonedMonochrome      dark green with contour lines; RGB, whose order matters; other formats are copied
  *   ZVE_EFFECT_HueSaturation_Fixed  half as much saturation again; RGB
  *   ZVE_EFFECT_HueSaturationClamp   a warm fade; RGB
- *   ZVE_EFFECT_LumaHueSaturation    a cold blue negative; RGB
+ *   ZVE_EFFECT_LumaHueSaturation    a cold blue negative; RGB. On ARM, which weighs luma by 76, 150 and 29 in 256ths,
+ *                                   up to 2 levels apart from the host, on about a third of the samples of 24-bit RGB
  *   ZVE_EFFECT_Dither               a coarse ordered dither; RGB and grey
- *   ZVE_EFFECT_Glow                 brighter in the middle and dimmer in the corners; any format
+ *   ZVE_EFFECT_Glow                 brighter in the middle and dimmer in the corners; any format. On ARM, which
+ *                                   weighs luma by 76, 150 and 29 in 256ths, RGB is a level apart from the host on
+ *                                   about 1 sample in 7 of 24-bit RGB
  *   ZVE_EFFECT_GradientLightenLook  muted, with a red light leak at the lower left; true colour, NV21 and MPF_I420
  *   ZVE_EFFECT_GradientBlendLook    bright and warm, with slanting bands of peach; 24-bit RGB, NV21 and MPF_I420
  *   ZVE_EFFECT_Effect1500, ZVE_EFFECT_Effect2300, ZVE_EFFECT_Effect2400
@@ -88,7 +102,9 @@ typedef struct CurveLut2D00Params {
  * ZVE_EFFECT_MergeFillColor_Layer blends the layer of ZVEMerge over the picture, and ZVE_EFFECT_MergeFillColor a
  * colour; any format. Under a mask the blend is whole at 0 and absent at 255. Even the full strength leaves about a
  * hundredth of the picture. A layer is needed by the first, and ignored by the second. Where chroma is subsampled,
- * ZVEMerge says which pixel's mask byte blends a shared chroma sample, on each target.
+ * ZVEMerge says which pixel's mask byte blends a shared chroma sample, on each target. On ARM,
+ * ZVE_EFFECT_MergeFillColor blends 5-6-5 in 8 bits a channel: a level of a channel apart from the host on about 1
+ * sample in 12.
  */
 typedef struct MergeFillColorParams {
     uint32_t strength;        /* in percent, limited to 1..100 */
@@ -121,17 +137,22 @@ typedef struct NoiseParams {
 /* ZVE_EFFECT_Spotlight: dims the picture and lights a disc of it; RGB and grey. */
 typedef struct SpotlightParams {
     int32_t radius; /* in pixels, limited to 1..46340 */
-    int32_t x, y;   /* the centre, limited to the image */
+    int32_t x, y;   /* the centre, limited to 0..width and 0..height: at most one past the last pixel */
 } SpotlightParams;
 
-/* ZVE_EFFECT_FocalWhiteBlack: colour within half the radius, fading to black and white by the whole of it; RGB. */
+/*
+ * ZVE_EFFECT_FocalWhiteBlack: colour within half the radius, fading to black and white by the whole of it; RGB. A pixel
+ * exactly on the circle keeps up to a level of its colour where the radius is large, but on ARM none.
+ */
 typedef struct FocalWhiteBlackParams {
     int32_t radius; /* in pixels, limited to 1..46340 */
-    int32_t x, y;   /* the centre, limited to the image */
+    int32_t x, y;   /* the centre, limited to 0..width and 0..height: at most one past the last pixel */
 } FocalWhiteBlackParams;
 
 /*
- * ZVE_EFFECT_Surface and ZVE_EFFECT_Surface2: the picture as if printed on a textured surface; any format.
+ * ZVE_EFFECT_Surface and ZVE_EFFECT_Surface2: the picture as if printed on a textured surface; any format. On ARM,
+ * which weighs luma by 76, 150 and 29 in 256ths, 24- and 32-bit RGB are a level apart from the host on about 1 sample
+ * in 100.
  *
  * The texture, like the pattern of PatternThresholdParams, is tiled from the image's top-left corner. It is MPF_GREY8
  * in either BT.601 range, and not empty (else ZVE_ERR_INVALID), and its pixels must outlive the instance.
@@ -146,7 +167,11 @@ typedef struct Grid3DParams {
     int32_t cell; /* the side of a tile in pixels, at least 2 */
 } Grid3DParams;
 
-/* ZVE_EFFECT_AutoExposure: scales the exposure in linear light, sparing the highlights; RGB. */
+/*
+ * ZVE_EFFECT_AutoExposure: scales the exposure in linear light, sparing the highlights; RGB. On ARM, which weighs luma
+ * by 76, 150 and 29 in 256ths, it is apart from the host on about 3 samples in 10 of 24-bit RGB: by up to 15 levels of
+ * a channel of 8 bits, and 5 of one of 6.
+ */
 typedef struct AutoExposureParams {
     int32_t exposure; /* in 256ths, limited to 0..512 */
     int32_t unused[11];
@@ -162,7 +187,10 @@ typedef struct HighlightShadowParams {
 
 /* The light that a picture was taken in. */
 enum {
-    ZVE_LIGHT_NEUTRAL = 0,     /* 5000 K, tint 10: no correction */
+    /* 5000 K, tint 10: no correction of colour. The levels still go into linear light and back through 8-bit tables,
+     * which moves 73 of the 256: 1 to 6 become 0, 7 to 12 become 13, others up to 48 move by up to 4, and 32 above
+     * it by 1. */
+    ZVE_LIGHT_NEUTRAL = 0,
     ZVE_LIGHT_MEASURED = 1,    /* as the block says */
     ZVE_LIGHT_DAYLIGHT = 2,    /* 5500 K, tint 10 */
     ZVE_LIGHT_CLOUDY = 3,      /* 6500 K, tint 10 */

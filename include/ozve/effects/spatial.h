@@ -19,7 +19,8 @@ ZVE_BEGIN_DECLS
 
 /*
  * ZVE_EFFECT_Sharpen: crisper detail; on 5-6-5, crisper edges only. The first and last columns of a rectangle depend on
- * it.
+ * it. On ARM, 5-6-5 weighs luma by 76, 150 and 29 in 256ths: up to 5 levels of a channel apart from the host on about
+ * 1 sample in 50.
  */
 typedef struct SharpenParams {
     int32_t strength; /* limited to 0..100 */
@@ -49,7 +50,10 @@ typedef struct FocusParams {
 
 /* Reliefs and drawings. */
 
-/* ZVE_EFFECT_Emboss: a relief lit from the top left. */
+/*
+ * ZVE_EFFECT_Emboss: a relief lit from the top left. On ARM, RGB but for 32-bit RGB with alpha weighs luma by 76, 150
+ * and 29 in 256ths: a level apart from the host on about a third of the samples of 24-bit RGB, and up to 2 in grey.
+ */
 typedef struct EmbossParams {
     int32_t depth; /* limited to 1..255 */
     int32_t mode;  /* 0: the picture's colours stay; otherwise grey */
@@ -63,7 +67,12 @@ typedef struct Effect6D00Params {
     int32_t radius; /* limited to 2..16 */
 } Effect6D00Params;
 
-/* ZVE_EFFECT_Sketch: pencil lines along the edges. On YUV the first and last columns of a rectangle depend on it. */
+/*
+ * ZVE_EFFECT_Sketch: pencil lines along the edges. On YUV the first and last columns of a rectangle depend on it. On
+ * ARM, on every format but 32-bit RGB with alpha and NV21, every tone darker than the picture draws, however light,
+ * and luma is weighed by 76, 150 and 29 in 256ths: up to 96 levels apart from the host, on about a quarter of the
+ * samples of 24-bit RGB, and up to 60 on a hundredth of those of YUV.
+ */
 typedef struct SketchParams {
     int32_t level; /* weaker edges than this draw nothing; limited to 0..255 */
     int32_t mode;  /* 0: over the picture; otherwise on white */
@@ -89,6 +98,11 @@ typedef struct Effect6B00Params {
 /*
  * ZVE_EFFECT_Cartoon: ink wherever a pixel is darker than its surroundings; also on packed 4:2:2.
  * ZVE_EFFECT_Cartoon_Outline: that ink alone, black on white.
+ *
+ * On ARM both weigh luma by 76, 150 and 29 in 256ths, Cartoon on every format but MPF_UYVY, NV21 and 32-bit RGB with
+ * alpha, and Cartoon_Outline on every format: so the ink falls on other pixels, up to 112 levels apart from the host on
+ * about 1 sample of 24-bit RGB in 5 for Cartoon, and black for white on about 1 pixel in 350 for Cartoon_Outline.
+ * Cartoon on MPF_YUYV also inks below a luma of 117 rather than 127: up to 20 levels apart.
  */
 typedef struct CartoonParams {
     int32_t radius; /* of the surroundings; limited to 2..40 */

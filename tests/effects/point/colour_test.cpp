@@ -34,7 +34,13 @@ TEST(Recolouring, GivesTheWorkedValues) {
         {ZVE_EFFECT_Gray, {}, {90, 10, 240}, {90, 128, 128}, MPF_I420},
         {ZVE_EFFECT_GrayNegative, {}, {200, 100, 50}, grey(255 - kLuma)},
         {ZVE_EFFECT_GrayNegative, {}, {90, 10, 240}, {165, 128, 128}, MPF_NV21},
+        {ZVE_EFFECT_Gray, {}, {200, 100, 50}, grey(124), MPF_RGBA32},
         {ZVE_EFFECT_MoonLight, {}, grey(255), {196, 226, 254}, MPF_RGBA32},
+        // Greys of 123 or 124, and of 118 or 119.
+        {ZVE_EFFECT_MoonLight, {}, {200, 100, 50}, kLuma == 123 ? Rgb{64, 94, 122} : Rgb{65, 95, 123}},
+        {ZVE_EFFECT_MoonLight, {}, {200, 100, 50}, {65, 95, 123}, MPF_RGBA32},
+        {ZVE_EFFECT_MoonLight, {}, {0, 160, 220}, {59, 89, 117}},
+        {ZVE_EFFECT_MoonLight, {}, {0, 160, 220}, {60, 90, 118}, MPF_BGRA32},
         {ZVE_EFFECT_MoonLight, {}, {20, 10, 30}, {0, 6, 34}},
         {ZVE_EFFECT_MoonLight, {}, {90, 10, 240}, {55, 147, 110}, MPF_NV21},
         {ZVE_EFFECT_MoonLight, {}, {30, 10, 240}, {0, 147, 110}, MPF_NV12},
@@ -114,6 +120,27 @@ TEST(WhiteBalance, OpposesTheLightsCastAndKnowsItsPresets) {
     EXPECT_EQ(balanced({ZVE_LIGHT_MEASURED, 20000, -500}), balanced({ZVE_LIGHT_CUSTOM, 12000, -150}));
     EXPECT_EQ(creation(ZVE_EFFECT_WhiteBalance, WhiteBalanceParams{9}), ZVE_ERR_INVALID);
     EXPECT_EQ(creation(ZVE_EFFECT_WhiteBalance, WhiteBalanceParams{-1}), ZVE_ERR_INVALID);
+}
+
+// Neutral light leaves the colours, but the levels go through 8-bit tables of linear light and back.
+TEST(WhiteBalance, InNeutralLightRoundsTheDarkLevels) {
+    const Picture ramp = mapped(blankPicture(MPF_RGB24, 256, 1), [](Rgb, int x, int) { return grey(x); });
+    const Picture result = rendered(ZVE_EFFECT_WhiteBalance, WhiteBalanceParams{ZVE_LIGHT_NEUTRAL}, ramp);
+    int moved = 0, movedAbove48 = 0;
+    for (int level = 0; level < 256; ++level) {
+        const Rgb pixel = pixelAt(result, level, 0);
+        ASSERT_EQ(pixel, grey(pixel.r)) << level;
+        const int change = std::abs(pixel.r - level);
+        moved += change != 0;
+        movedAbove48 += level > 48 && change != 0;
+        if (level > 12) {
+            EXPECT_LE(change, level > 48 ? 1 : 4) << level;
+        }
+    }
+    EXPECT_EQ(moved, 73);
+    EXPECT_EQ(movedAbove48, 32);
+    for (const auto& [level, becomes] : {std::pair{1, 0}, {6, 0}, {7, 13}, {12, 13}, {17, 13}, {18, 22}, {255, 255}})
+        EXPECT_EQ(pixelAt(result, level, 0), grey(becomes)) << level;
 }
 
 // Worked table by table, apart from this code: each zone of the tonings and of the colour strips.

@@ -1,5 +1,6 @@
 // The effects that depend on a pixel's place, or on noise.
 #include "effects/core/vocabulary/context.h"
+#include "platform/processor.h"
 #include "tests/effects/point/point_fixtures.h"
 
 namespace ozve::test {
@@ -39,6 +40,24 @@ TEST(FocalWhiteBlack, DrainsColourBetweenHalfTheRadiusAndAllOfIt) {
     EXPECT_EQ(pixelAt(result, 15, 0), (Rgb{200, 141, 83}));
     EXPECT_EQ(pixelAt(result, 21, 0), grey(200));
     EXPECT_EQ(effectOn(ZVE_EFFECT_FocalWhiteBlack, FocalWhiteBlackParams{65536}, {200, 100, 0}), (Rgb{200, 100, 0}));
+
+    // On a circle of 100 the reciprocal of its square, in 1024ths, falls short: a pixel on it keeps a little colour.
+    const Picture onTheCircle = rendered(ZVE_EFFECT_FocalWhiteBlack, FocalWhiteBlackParams{100, 0, 0},
+                                         flatPicture(MPF_RGB24, 101, 1, {200, 100, 0}));
+    EXPECT_EQ(pixelAt(onTheCircle, 100, 0), kCanRunGeneratedCode ? grey(200) : (Rgb{200, 199, 199}));
+}
+
+// A centre as far out as it goes lies one past the last pixel.
+TEST(Discs, HaveTheirCentreLimitedToTheWidthAndHeight) {
+    const Picture source = testPicture(MPF_RGB24, 33, 17);
+    const auto disc = [&](EffectId id, int x, int y) {
+        return rendered(id, SpotlightParams{12, x, y}, source);  // the block of FocalWhiteBlack is the same
+    };
+    for (const EffectId id : {ZVE_EFFECT_Spotlight, ZVE_EFFECT_FocalWhiteBlack}) {
+        EXPECT_TRUE(sameBytes(disc(id, 1000, 1000), disc(id, 33, 17))) << id;
+        EXPECT_FALSE(sameBytes(disc(id, 1000, 1000), disc(id, 32, 16))) << id;
+        EXPECT_TRUE(sameBytes(disc(id, -5, -5), disc(id, 0, 0))) << id;
+    }
 }
 
 TEST(Glow, GainsMostInTheMiddle) {

@@ -1,6 +1,7 @@
 // The effects that come down to a curve, at worked levels.
 #include "effects/core/vocabulary/context.h"
 #include "effects/kernels/point/auto_exposure.h"
+#include "platform/processor.h"
 #include "tests/effects/point/point_fixtures.h"
 
 namespace ozve::test {
@@ -61,6 +62,20 @@ TEST(TableEffects, TheContrastOfNv21IsThatOfItsColours) {
     const Picture flat = flatPicture(MPF_NV21, 32, 32, {100, 100, 168});
     const Picture result = renderedBuiltIn(ZVE_EFFECT_BrightnessContrastLut, BrightnessContrastLutParams{0, 64}, flat);
     EXPECT_EQ(pixelAt(result, 16, 16), (Rgb{75, 85, 206}));
+}
+
+TEST(TableEffects, AtZeroTheContrastTableChangesNothingButTheTripOfNv21ThroughRgb) {
+    constexpr BrightnessContrastLutParams kZero = {0, 0};
+    for (const MPixelFormat format : {MPF_RGB24, MPF_BGRA32, MPF_GREY8, MPF_NV21, MPF_NV12}) {
+        const Picture source = testPicture(format, 34, 18);
+        const bool unchanged = sameBytes(rendered(ZVE_EFFECT_BrightnessContrastLut, kZero, source), source);
+        EXPECT_EQ(unchanged, format >> 28 != 7 || kCanRunGeneratedCode) << std::hex << format;
+    }
+    // Worked from the documented conversions: (156, 81, 50) in RGB, which is rounded on its way back.
+    const Picture flat = flatPicture(MPF_NV21, 32, 32, {100, 100, 168});
+    EXPECT_EQ(pixelAt(renderedBuiltIn(ZVE_EFFECT_BrightnessContrastLut, kZero, flat), 16, 16), (Rgb{99, 99, 168}));
+    const Picture grey = flatPicture(MPF_NV12, 32, 32, {100, 128, 128});
+    EXPECT_TRUE(sameBytes(renderedBuiltIn(ZVE_EFFECT_BrightnessContrastLut, kZero, grey), grey));
 }
 
 TEST(ChannelCurves, GiveTheirWorkedValues) {
