@@ -94,8 +94,9 @@ ZVEResult codegen::buildFunction(State* s) {
     EffectCtx& ctx = *s->ctx;
     s->takesAllPlanes = walkOf(s) == Walk::AllPlanes;
     const int passes = walkOf(s) == Walk::EachPlane ? int(ctx.planeCount) : 1;
-    CodeArea& code = s->takesBlocks ? ctx.code4x : ctx.code1x;
-    return buildCode(code, s->emit, {&s->tables[0], &s->tables[1], &s->tables[2]}, [&](Assembler a) {
+    // Into an area of its own, so that a build that fails leaves the step as it was.
+    CodeArea code;
+    ZVE_TRY(buildCode(code, s->emit, {&s->tables[0], &s->tables[1], &s->tables[2]}, [&](Assembler a) {
         std::ranges::copy(ctx.compileParams, s->regHold);
         a.push(kSaved | lr);
         a.subConst(sp, sp, kFrameBytes);
@@ -105,7 +106,9 @@ ZVEResult codegen::buildFunction(State* s) {
         }
         a.addConst(sp, sp, kFrameBytes);
         a.pop(kSaved | pc);
-    });
+    }));
+    (s->takesBlocks ? ctx.code4x : ctx.code1x) = std::move(code);
+    return ZVE_OK;
 }
 
 void codegen::leaveBlockRow(State* s) {

@@ -78,6 +78,27 @@ typedef struct MergeRect {
  *
  * Neighbouring table effects are folded into one step (see ZVEIsSupEffMerge). A chain that keeps several steps runs on
  * packed RGB only and holds only basic effects, those up to ZVE_EFFECT_DynamicLighting that the library can compile.
+ * On the host a chain gives what its effects give run one by one over the image, and so it does on ARM, unless its
+ * first effect is one that <ozve/effect_compiler.h> lists as compiled for the format. Then every step runs as generated
+ * code: it gives what its effect gives alone where that too is compiled for the format, and elsewhere the bytes of its
+ * generic form (see ZVEEffectProcess_C_Slow), but for these looks of generated code:
+ *
+ *   ZVE_EFFECT_Sharpen             edges only. With L the luma of 9 times the pixel less the sum of the nine around
+ *                                  it, where L lies outside -48..48 the pixel's luma moves by L w / 256, limited to
+ *                                  0..255, and each channel with it. In row y, w = 3 (s + s (d d + H H / 4) / D) / 2,
+ *                                  for the strength s, the image's sides W and H, d = y - W / 2, and D = (W W + H H)
+ *                                  / 4, or 1 where that is 0.
+ *   ZVE_EFFECT_Blur                the mean of the row's 2 radius + 1 pixels alone
+ *   ZVE_EFFECT_OilPaint            each channel takes a commonest level of its own, in a window twice as wide, which
+ *                                  depends on where the rectangle starts
+ *   ZVE_EFFECT_HueSaturationClamp  blue is drained too
+ *   ZVE_EFFECT_Straighten          on 24-bit RGB, MPF_RGBA32 and MPF_BGRA32: it interpolates along the rows first
+ *   on MPF_RGBA32 and MPF_BGRA32   ZVE_EFFECT_Gray, ZVE_EFFECT_Emboss, ZVE_EFFECT_Sketch, ZVE_EFFECT_MoonLight and
+ *                                  ZVE_EFFECT_Cartoon take the luma as generated code does, and Sketch draws every
+ *                                  tone darker than the picture, however light
+ *
+ * The luma of generated code is (76 R + 150 G + 29 B) / 256, and its divisions round down. NegativeLut then Sharpen,
+ * for example, sharpens the negative on the host as Sharpen does alone, and on ARM only its edges.
  *
  * Returns ZVE_ERR_INVALID for a bad size, format or parameter block; ZVE_ERR_UNSUPPORTED for an unknown effect, a
  * format that it does not take or a chain that cannot run; ZVE_ERR_NO_MEMORY or ZVE_ERR_ALLOCATION without memory; and

@@ -33,9 +33,36 @@ typedef struct MDynRegs {
 } MDynRegs;
 
 /*
- * Builders. Each keeps its function in the context, which releases it, and which runs it from then on where the
- * processor is ARM. A one-pixel function takes any rectangle. A four-pixel function takes blocks of four columns, and
- * on YUV of two rows.
+ * Builders. On ARM, ZVECreate runs ZVE_Compile_1x and then ZVE_Compile_4x on every step of an instance whose first
+ * effect the list below compiles for the format, and from then on the instance runs those functions in place of the
+ * built-in filters: the four-pixel one where its blocks fit and the rows start on words, the one-pixel one elsewhere.
+ * A one-pixel function takes any rectangle; a four-pixel function takes blocks of four columns, and on YUV of two rows.
+ * A step without a one-pixel function runs its built-in filter. No other instance runs generated code, nor does any
+ * instance on another processor.
+ *
+ *   on every format that it takes:  ZVE_EFFECT_BrightnessContrastLut, HueSaturation, HueSaturation_Fixed, Effect1500,
+ *                                   Effect2300, Effect2400, ChannelGainOffsetLut, ChannelGainOffsetLut2, SolarizeLut,
+ *                                   CurveLut2D00, CurveLut3000, CurveLut4600, WarmTintLut, Despeckle, Dither,
+ *                                   Spotlight, Cartoon_Outline, Focus, LumaHueSaturation, FireLight, AutoExposure,
+ *                                   WhiteBalance, FocalWhiteBlack
+ *   on all but NV21:                NegativeLut, GrayNegative, Mirror, Glow, Surface, Surface2, 3DGrid,
+ *                                   HighlightShadow
+ *   on all but MPF_RGBA32 and MPF_BGRA32:  Gray, ChannelPercentLut, CoolTintLut
+ *   on all but NV21, MPF_RGBA32 and MPF_BGRA32:  MergeFillColor, MergeFillColor_Layer, Emboss, Sketch, MoonLight,
+ *                                   and Cartoon, which is not compiled on MPF_UYVY either
+ *   on all but NV21 and MPF_I420:   Noise
+ *   on RGB and planar YUV:          OldPhoto
+ *   on all but NV21, NV12, 24-bit RGB, MPF_RGBA32 and MPF_BGRA32:  Straighten
+ *   on MPF_RGB565 and MPF_BGR565:   Sharpen
+ *
+ * A format goes by the code that the host gives: MPF_RGBA32_VARIANT, MPF_I420_VARIANT, MPF_NV21_RECODED and
+ * MPF_NV12_RECODED are none of those named. The other basic effects are compiled only as later steps of a chain whose
+ * first is compiled; ZVECreate says what they give there.
+ *
+ * A host may run a builder on the first step, through handle[0]. It builds the step's function of its kind anew, from
+ * the step's format, parameters and tables, as creation does; the context keeps it and releases it. An instance that
+ * creation did not compile never runs it. No build changes what ZVEProcess outputs, on either target. A build that
+ * fails leaves the step's functions as they were.
  *
  * ZVE_ERR_INVALID: no context, or one that ZVEFreeMemory has emptied. ZVE_ERR_ALLOCATION: there is no code area.
  * ZVE_ERR_SYSTEM: it could not be locked or protected.

@@ -37,6 +37,7 @@ private:
 // Compiles a step whatever the gate says. False if its effect has no code for the layout.
 inline bool compileAnyway(EffectCtx& ctx, bool withDsp = false) {
     ctx.mergeMode = withDsp;
+    ctx.isCompiled = true;
     EXPECT_EQ(ZVE_Compile_1x(&ctx), ZVE_OK);
     EXPECT_EQ(ZVE_Compile_4x(&ctx), ZVE_OK);
     return !ctx.code1x.empty();

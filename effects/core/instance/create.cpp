@@ -139,6 +139,7 @@ ZVEResult allocateRowTables(Instance& instance) {
 
 ZVEResult compileSteps(Instance& instance) {
     for (Step* step = instance.first.get(); step; step = step->next.get()) {
+        step->ctx.isCompiled = true;
         ZVE_TRY(ZVE_Compile_1x(&step->ctx));
         ZVE_TRY(ZVE_Compile_4x(&step->ctx));
     }

@@ -66,7 +66,7 @@ MRect Step::outputOf(const MRect& input) const {
 }
 
 ZVEResult Step::run(const MRect& rect, const PlaneRows& dst, const PlaneRows& layer, const PlaneRows& mask) {
-    if (kCanRunGeneratedCode && !ctx.code1x.empty()) {
+    if (kCanRunGeneratedCode && ctx.isCompiled && !ctx.code1x.empty()) {
         codegen::RunCompiledStep(ctx, rect, {dst, source.rows(), layer, mask});
     } else {
         ZVE_TRY(ZVEEffectProcess_C(&ctx, &rect, &dst, &source.rows(), &layer, &mask));

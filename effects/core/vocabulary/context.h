@@ -71,9 +71,11 @@ struct EffectCtx : MbfPixInfo {
     int32_t holdConst[12], compileParams[12];
     uint32_t holdFlags;
 
-    // Filled by the effect compiler. Without the first, the built-in filter runs.
+    // Filled by the effect compiler. A step runs its one-pixel function, and its four-pixel one with it, only where
+    // creation compiled the instance; without the one-pixel function, or elsewhere, the built-in filter runs.
 
     ozve::CodeArea code1x, code4x;
+    bool isCompiled;  // the instance's first effect and format passed the gate
 
     // Of the call in progress.
 
