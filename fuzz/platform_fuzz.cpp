@@ -18,6 +18,23 @@ std::vector<Unit> terminated(const std::vector<uint8_t>& bytes) {
     return text;
 }
 
+// The units that the counted decoder wrote are the bytes that it read, each as MWideCharToMultiByte writes it, but for
+// a 0 that came from a byte 0.
+void requireReadAsWritten(const std::vector<uint8_t>& bytes, const MWChar* units, int32_t count) {
+    size_t at = 0;
+    for (int32_t i = 0; i < count; ++i) {
+        require(at < bytes.size());
+        if (units[i] == 0 && bytes[at] == 0) {
+            ++at;
+            continue;
+        }
+        char encoded[4];
+        const auto length = size_t(MWideCharToMultiByte(0, units + i, 1, encoded, 4));
+        require(at + length <= bytes.size() && std::memcmp(encoded, bytes.data() + at, length) == 0);
+        at += length;
+    }
+}
+
 void convertText(Input& input) {
     const int capacity = input.between(-1, 40);
     const std::vector<uint8_t> bytes = input.bytes(60);
@@ -28,8 +45,9 @@ void convertText(Input& input) {
     MWCharToChar(wide.data(), narrowOut.data(), capacity);
     MUTF8ToUnicode(narrow.data(), wideOut.data(), capacity);
     MUnicodeToUTF8(wide.data(), narrowOut.data(), capacity);
-    MMultiByteToWideChar(0, reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size()), wideOut.data(),
-                         capacity);
+    requireReadAsWritten(bytes, wideOut.data(),
+                         MMultiByteToWideChar(0, reinterpret_cast<const char*>(bytes.data()), int32_t(bytes.size()),
+                                              wideOut.data(), capacity));
     MWideCharToMultiByte(0, wide.data(), int32_t(wide.size()), narrowOut.data(), capacity);
     MWCsStr(wide.data(), wide.data() + wide.size() / 2);
     MSCsNICmp(narrow.data(), narrow.data() + narrow.size() / 2, size_t(capacity));

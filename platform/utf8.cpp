@@ -1,13 +1,14 @@
 #include <ozve/platform/text.h>
 
-#include <bit>
-#include <cstring>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
 constexpr int kContinuationBits = 6;
 constexpr int kContinuationMask = 0x3F;
 constexpr int kContinuationMark = 0x80;
+constexpr MWChar kReplacement = 0xFFFD;
 
 // By the length of the character: what marks its first byte, and which bits of that byte carry the value.
 constexpr uint8_t kLeadMark[] = {0, 0x00, 0xC0, 0xE0};
@@ -22,19 +23,42 @@ void encode(MWChar unit, int length, char* bytes) {
     bytes[0] = char(kLeadMark[length] | unit);
 }
 
-bool isLeadByte(uint8_t byte) {
-    const int ones = std::countl_one(byte);
-    return ones == 0 || ones == 2 || ones == 3;
+// How a lead byte goes on: the length of its character and the range of the byte after it, which is what rules out
+// the longer forms of values that fit in fewer bytes. Later bytes may be any continuation byte. Each unit is encoded
+// on its own, so the values D800 to DFFF stand for themselves. C0 80, the 0 that MWideCharToMultiByte writes, is the
+// one longer form there is, and only where a 0 is not the end of the text.
+struct Lead {
+    int length;
+    uint8_t low, high;
+};
+
+Lead leadOf(uint8_t byte, bool zeroInTwoBytes) {
+    if (byte < 0x80) return {1, 0, 0};
+    if (byte == 0xC0 && zeroInTwoBytes) return {2, 0x80, 0x80};
+    if (byte >= 0xC2 && byte <= 0xDF) return {2, 0x80, 0xBF};
+    if (byte == 0xE0) return {3, 0xA0, 0xBF};
+    if (byte >= 0xE1 && byte <= 0xEF) return {3, 0x80, 0xBF};
+    return {0, 0, 0};
 }
 
-// Bit 5 alone tells two bytes from three, so a byte that is no lead byte has a length too.
-int lengthFromLead(uint8_t lead) { return lead < 0x80 ? 1 : lead & 0x20 ? 3 : 2; }
+enum class Read { Character, Malformed, Cut };
 
-MWChar decode(const char* bytes, int length) {
-    int unit = bytes[0] & kLeadMask[length];
-    for (int i = 1; i < length; ++i)
-        unit = unit << kContinuationBits | (bytes[i] & kContinuationMask);
-    return MWChar(unit);
+// Decodes the character at `bytes`, of which `available` may be read, and reads no byte beyond one that is out of
+// place: a terminator ends a character that it cuts.
+Read decode(const char* bytes, size_t available, bool zeroInTwoBytes, MWChar& unit, int& length) {
+    const auto byteAt = [&](int i) { return uint8_t(bytes[i]); };
+    const Lead lead = leadOf(byteAt(0), zeroInTwoBytes);
+    if (lead.length == 0) return Read::Malformed;
+    int value = byteAt(0) & kLeadMask[lead.length];
+    for (int i = 1; i < lead.length; ++i) {
+        if (size_t(i) >= available) return Read::Cut;
+        const uint8_t low = i == 1 ? lead.low : kContinuationMark, high = i == 1 ? lead.high : 0xBF;
+        if (byteAt(i) < low || byteAt(i) > high) return Read::Malformed;
+        value = value << kContinuationBits | (byteAt(i) & kContinuationMask);
+    }
+    unit = MWChar(value);
+    length = lead.length;
+    return Read::Character;
 }
 
 }  // namespace
@@ -56,10 +80,11 @@ uint32_t MUTF8ToUnicode(const char* src, MWChar* dst, int32_t capacity) {
     if (!src) return 0;
     int32_t units = 0;
     for (; *src; ++units) {
-        const int length = lengthFromLead(*src);
-        if (!isLeadByte(*src) || strnlen(src, length) < size_t(length)) return MUTF8_INVALID;
+        MWChar unit = 0;
+        int length = 0;
+        if (decode(src, SIZE_MAX, false, unit, length) != Read::Character) return MUTF8_INVALID;
         if (units + 1 >= capacity) return 0;
-        if (dst) dst[units] = decode(src, length);
+        if (dst) dst[units] = unit;
         src += length;
     }
     if (dst && capacity > 0) dst[units] = 0;
@@ -69,9 +94,10 @@ uint32_t MUTF8ToUnicode(const char* src, MWChar* dst, int32_t capacity) {
 int32_t MMultiByteToWideChar(uint32_t, const char* src, int32_t length, MWChar* dst, int32_t capacity) {
     if (!src || !dst) return 0;
     int32_t units = 0;
-    while (units < capacity && length > 0 && lengthFromLead(*src) <= length) {
-        int32_t used = 0;
-        dst[units++] = getWideChar(&src, &used);
+    for (; units < capacity && length > 0; ++units) {
+        int used = 0;
+        if (decode(src, size_t(length), true, dst[units], used) != Read::Character) break;
+        src += used;
         length -= used;
     }
     return units;
@@ -91,8 +117,10 @@ int32_t MWideCharToMultiByte(uint32_t, const MWChar* src, int32_t length, char* 
 }
 
 MWChar getWideChar(const char** src, int32_t* length) {
-    *length = lengthFromLead(**src);
-    const MWChar unit = decode(*src, *length);
-    *src += *length;
+    MWChar unit = kReplacement;
+    int used = 1;
+    if (decode(*src, SIZE_MAX, true, unit, used) != Read::Character) unit = kReplacement;
+    *length = used;
+    *src += used;
     return unit;
 }

@@ -107,7 +107,12 @@ typedef struct MergeRect {
 ZVE_API ZVEResult ZVECreate(const MBitmap* dstInfo, const MBitmap* srcInfo, const ZVEEffectList* list,
                             EffectHandle* handle);
 
-/* The same for ZVEMerge. The layer has the image's format and the mask is one 8-bit plane; either may be null. */
+/*
+ * The same for ZVEMerge. The layer has the image's format and the mask is one 8-bit plane, MPF_GREY8; either may be
+ * null. Each has sides from 1 to ZVE_MAX_IMAGE_SIDE, a negative height taken without its sign; another format or size
+ * gives ZVE_ERR_INVALID. Only their formats and sizes are read, and those sizes hold for every call: an instance takes
+ * layers and masks of the one size given here, whatever ZVEMerge is given.
+ */
 ZVE_API ZVEResult ZVECreateMerge(const MBitmap* dstInfo, const MBitmap* srcInfo, const MBitmap* layerInfo,
                                  const MBitmap* maskInfo, const ZVEEffectList* list, EffectHandle* handle);
 
@@ -168,11 +173,22 @@ ZVE_API ZVEResult ZVEProcess(EffectHandle handle, const PlaneSet* dst, const Pla
 /*
  * ZVEProcess with a layer and a mask, whose top-left pixels lie at (layerX, layerY) and (maskX, maskY) of the image.
  * Their pointers address their own pixel under the rectangle's corner, (left - layerX, top - layerY) and (left - maskX,
- * top - maskY), as PlaneSet says. Only the part of the rectangle that both cover is processed. Their edges clip it as
- * the image's do, but are not edges of the image: an effect that reads neighbours outputs from as far inside them as
- * it would from a rectangle that starts there. `dst` is placed as ZVEProcess says for that output: for an effect that
- * reads no neighbours, as `src` is, so that each pixel lands where it would had the layer and the mask covered the
- * whole rectangle.
+ * top - maskY), as PlaneSet says. Each has the size that ZVECreateMerge was given for it, and none if it was given
+ * none.
+ *
+ * Only ZVE_EFFECT_MergeFillColor_Layer reads the layer, and only it and ZVE_EFFECT_MergeFillColor read the mask. In an
+ * instance with either of them, only the part of the rectangle that the mask covers, where there is one, is processed,
+ * and with the first only the part that the layer covers as well; ZVE_EFFECT_MergeFillColor, which blends towards its
+ * colour, is not clipped by a layer, even one that ZVECreateMerge was given. Other effects are clipped by neither.
+ * Where the part left is empty, as when the layer meets none of the rectangle or there is none, the call gives ZVE_OK,
+ * writes nothing and leaves `*rect` as it was. A null `mask` gives ZVE_ERR_INVALID where ZVECreateMerge was given one,
+ * and a null `layer` does with ZVE_EFFECT_MergeFillColor_Layer, and where ZVECreateMerge was given one in an instance
+ * with neither merge.
+ *
+ * The edges of the layer and the mask clip the rectangle as the image's do, but are not edges of the image: an effect
+ * that reads neighbours outputs from as far inside them as it would from a rectangle that starts there. `dst` is
+ * placed as ZVEProcess says for that output: for an effect that reads no neighbours, as `src` is, so that each pixel
+ * lands where it would had the layer and the mask covered the whole rectangle.
  *
  * A layer lies under the image by whole chroma samples (pairs on NV21 and NV12): where chroma is subsampled, the
  * image's sample k takes the layer's sample k - layerX / 2, and its chroma row r the layer's row r - layerY / 2. At an

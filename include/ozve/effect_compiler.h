@@ -21,7 +21,12 @@
 
 ZVE_BEGIN_DECLS
 
-/* A builder's working record: its context, its MDynCodeBuf, its literal tables and the plane in progress. */
+/*
+ * A builder's working record: its context, its MDynCodeBuf, its literal tables and the plane in progress. Only a
+ * builder makes one, and nothing here gives its size or fields, so MDyn_InitPara and the emitters that take one are
+ * the library's own, for its builders: a host has no record to call them with, and has code built by ZVECreate or by
+ * the builders below.
+ */
 typedef struct MDynCompileState MDynCompileState;
 
 /* A register for each channel. Where a pixel has one sample, the other two may still be overwritten. */

@@ -136,7 +136,7 @@ TEST(Utf8, DecodesNoFurtherThanTheSourceOrTheCapacity) {
         {"a\xC3", 4, MUTF8_INVALID, 1},
         {"\xE2\x82", 4, MUTF8_INVALID, 0},
         {"\x80", 4, MUTF8_INVALID, 0},
-        {"\xF0\x9F\x98\x80", 4, MUTF8_INVALID, 1},
+        {"\xF0\x9F\x98\x80", 4, MUTF8_INVALID, 0},
     };
     for (const auto& [text, capacity, terminated, counted] : cases) {
         const GuardedMemory withEnd = guarded(text + '\0'), withoutEnd = guarded(text), out(2 * capacity);
@@ -146,6 +146,84 @@ TEST(Utf8, DecodesNoFurtherThanTheSourceOrTheCapacity) {
             MMultiByteToWideChar(0, reinterpret_cast<char*>(withoutEnd.data()), int(text.size()), units, capacity),
             counted)
             << text;
+    }
+}
+
+// Malformed bytes are refused, and the counted decoder stops before them: what it wrote, encoded again, is exactly the
+// bytes that it read. getWideChar steps over the first byte of what it cannot decode.
+TEST(Utf8, RefusesMalformedBytesAndSaysWhereItStopped) {
+    const struct {
+        std::string text;
+        Wide units;       // what the counted decoder writes
+        bool terminated;  // whether MUTF8ToUnicode takes the whole text
+        MWChar first;     // what getWideChar makes of the first character
+        int firstLength;
+    } cases[] = {
+        {"\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF", {0x80, 0x7FF, 0x800, 0xFFFF}, true, 0x80, 2},
+        {"\xED\xA0\x80\xED\xBF\xBF", {0xD800, 0xDFFF}, true, 0xD800, 3},
+        {"\xC3\x41", {}, false, 0xFFFD, 1},
+        {"a\xFF"
+         "b",
+         {'a'},
+         false,
+         'a',
+         1},
+        {"\xC0\x81", {}, false, 0xFFFD, 1},
+        {"\xC1\xBF", {}, false, 0xFFFD, 1},
+        {"\xE0\x9F\xBF", {}, false, 0xFFFD, 1},
+        {"\xE0\x80\x80", {}, false, 0xFFFD, 1},
+        {"\xE2\x28\xA1", {}, false, 0xFFFD, 1},
+        {"\xE2\x82\x28", {}, false, 0xFFFD, 1},
+        {"\xE2\x82\xAC\xBF", {0x20AC}, false, 0x20AC, 3},
+        {"\xF4\x8F\xBF\xBF", {}, false, 0xFFFD, 1},
+        {"\xC3\xA9\xC3", {0xE9}, false, 0xE9, 2},
+    };
+    for (const auto& [text, units, terminated, first, firstLength] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const GuardedMemory withEnd = guarded(text + '\0'), withoutEnd = guarded(text);
+        const auto* bytes = reinterpret_cast<const char*>(withEnd.data());
+        Wide out(8, kUnset);
+        EXPECT_EQ(MUTF8ToUnicode(bytes, out.data(), 8), terminated ? units.size() : MUTF8_INVALID);
+        EXPECT_EQ(MUTF8ToUnicode(bytes, nullptr, 8), terminated ? units.size() : MUTF8_INVALID);
+        if (!terminated) {
+            EXPECT_EQ(Wide(out.begin(), out.begin() + units.size()), units);
+            EXPECT_EQ(out[units.size()], kUnset);
+        }
+
+        out.assign(8, kUnset);
+        const int written =
+            MMultiByteToWideChar(0, reinterpret_cast<const char*>(withoutEnd.data()), int(text.size()), out.data(), 8);
+        ASSERT_EQ(Wide(out.begin(), out.begin() + written), units);
+        EXPECT_EQ(out[written], kUnset);
+        std::string read(16, '?');
+        read.resize(size_t(MWideCharToMultiByte(0, units.data(), int(units.size()), read.data(), 16)));
+        EXPECT_EQ(read, text.substr(0, read.size()));
+        EXPECT_EQ(read.size() == text.size(), terminated);
+
+        const char* at = bytes;
+        int32_t length = 0;
+        EXPECT_EQ(getWideChar(&at, &length), first);
+        EXPECT_EQ(length, firstLength);
+        EXPECT_EQ(at, bytes + firstLength);
+    }
+
+    // A byte 0 is one unit of the counted text, as is C0 80, which a terminated text cannot hold.
+    Wide out(4, kUnset);
+    EXPECT_EQ(MMultiByteToWideChar(0, "a\0\xC0\x80", 4, out.data(), 4), 3);
+    EXPECT_EQ(out, (Wide{'a', 0, 0, kUnset}));
+    EXPECT_EQ(MUTF8ToUnicode("\xC0\x80", out.data(), 4), MUTF8_INVALID);
+    const char* zero = "\xC0\x80";
+    int32_t zeroLength = 0;
+    EXPECT_EQ(getWideChar(&zero, &zeroLength), 0);
+    EXPECT_EQ(zeroLength, 2);
+
+    // A terminator cuts what it interrupts, and is not passed.
+    for (const std::string& text : {"\xE2\x82"s, "\xE2"s, "\xC3"s}) {
+        const GuardedMemory withEnd = guarded(text + '\0');
+        const char* at = reinterpret_cast<const char*>(withEnd.data());
+        int32_t length = 0;
+        EXPECT_EQ(getWideChar(&at, &length), 0xFFFD);
+        EXPECT_EQ(length, 1);
     }
 }
 

@@ -148,6 +148,15 @@ ZVEResult compileSteps(Instance& instance) {
 
 Extent extentOf(const MBitmap* info) { return info ? Extent{info->width, std::abs(int64_t{info->height})} : Extent{}; }
 
+// A layer is an image like the source and a mask one plane of bytes, each of a size that an image may have; the
+// height may be negative, for one stored from the bottom up.
+bool describes(const MBitmap* info, MPixelFormat format) {
+    if (!info) return true;
+    const Extent size = extentOf(info);
+    return info->format == format && std::min(size.width, size.height) >= 1 &&
+           std::max(size.width, size.height) <= ZVE_MAX_IMAGE_SIDE;
+}
+
 }  // namespace
 }  // namespace ozve
 
@@ -156,6 +165,7 @@ using namespace ozve;
 ZVEResult ZVECreateMerge(const MBitmap* dstInfo, const MBitmap* srcInfo, const MBitmap* layerInfo,
                          const MBitmap* maskInfo, const ZVEEffectList* list, EffectHandle* handle) {
     if (!dstInfo || !srcInfo || !list || !list->entries || list->count == 0 || !handle) return ZVE_ERR_INVALID;
+    if (!describes(layerInfo, srcInfo->format) || !describes(maskInfo, MPF_GREY8)) return ZVE_ERR_INVALID;
     Images images{.hasLayer = layerInfo != nullptr, .hasMask = maskInfo != nullptr};
     ZVE_TRY(describe(*dstInfo, *srcInfo, images));
 

@@ -46,7 +46,7 @@ typedef struct FeatherParams {
     uint32_t radius; /* limited to 100; 0 copies the mask */
 
     /* Required, and must outlive the instance. Creation stores the image's size in it, and it is cleared once the top
-     * row has been softened. */
+     * row has been softened. A radius of 0 softens nothing, so its record keeps the size. */
     FeatherRecord* record;
 } FeatherParams;
 

@@ -43,8 +43,10 @@ ZVE_API MMemMgr* MMemMgrCreate(void* buffer, size_t size);
 ZVE_API void MMemMgrDestroy(MMemMgr* pool);
 
 /*
- * Returns a block of a pool, aligned to 4 bytes: from its untouched top while that lasts, then from the highest free
- * block that is large enough. Returns null for a null pool, for a size of 0, or when nothing fits.
+ * Returns a block of a pool, aligned to 4 bytes. Where the units above the highest block in use are enough, it takes
+ * the lowest of them, even if a free block would do: so blocks come in rising address order, each just after the
+ * highest in use. Otherwise it takes the low end of the free block at the highest address that is large enough.
+ * Returns null for a null pool, for a size of 0, or when nothing fits.
  */
 ZVE_API void* MMemAllocStatic(MMemMgr* pool, size_t size);
 /* Gives a block back to its pool, where it joins any free neighbours. A null pool or block is ignored. */

@@ -54,7 +54,10 @@ ZVE_API int32_t MStreamSeek(MStream* stream, int32_t origin, int32_t offset);
 /* The position and the size in bytes; -1 for a null stream, on failure, or from 2 GiB on. */
 ZVE_API int32_t MStreamTell(MStream* stream);
 ZVE_API int32_t MStreamGetSize(MStream* stream);
-/* Shortens a memory stream, leaving its position alone, and returns its size. A file or null gives -1. */
+/*
+ * Shortens a memory stream to `size` bytes, leaving its position alone, and returns its size. A size at or above the
+ * present one changes nothing, and a negative one empties it. A file or null gives -1.
+ */
 ZVE_API int32_t MStreamSetSize(MStream* stream, int32_t size);
 
 /* These return 1 for success and 0 for failure. Closing releases the stream either way. */

@@ -61,18 +61,33 @@ ZVE_API int32_t MWCharToChar(const MWChar* src, char* dst, int32_t capacity);
  */
 ZVE_API uint32_t MUnicodeToUTF8(const MWChar* src, char* dst, int32_t capacity);
 
-/* What MUTF8ToUnicode returns for a byte that cannot begin a character, or a character that the terminator cuts. */
+/*
+ * The decoders take standard UTF-8 of one to three bytes. A byte below 80 stands alone; C2 to DF begin a character of
+ * two bytes and E0 to EF one of three, whose other bytes are continuation bytes, 80 to BF; and a value has only its
+ * shortest form, so that E0 is followed by A0 to BF. Anything else is malformed: the bytes C0, C1 and F0 to FF, a
+ * continuation byte out of place, a character cut short, and the longer forms such as C1 81 or E0 81 81. Two things
+ * belong to this format, as its encoders write it: a unit from D800 to DFFF is a value of its own, three bytes from
+ * ED A0 80 to ED BF BF; and where a 0 does not end the text, MMultiByteToWideChar and getWideChar take C0 80, which
+ * MWideCharToMultiByte writes for it, as a unit of 0. MUTF8ToUnicode refuses C0 80 like any other longer form.
+ */
+
+/* What MUTF8ToUnicode returns for malformed UTF-8, a character that the terminator cuts among it. */
 #define MUTF8_INVALID 0xFFFFFFFFu
 
 /*
- * Decodes terminated UTF-8 to a terminated string. Returns the units before the terminator, 0 if they and the
- * terminator do not fit, or MUTF8_INVALID. With a null `dst` it only counts, still up to the capacity.
+ * Decodes terminated UTF-8 to a terminated string. Returns the units before the terminator; or, at the first
+ * character that is malformed, MUTF8_INVALID, and at the first that does not fit with the terminator, 0. Those two
+ * leave the units before that character written, and no terminator. With a null `dst` it only counts, still up to
+ * the capacity.
  */
 ZVE_API uint32_t MUTF8ToUnicode(const char* src, MWChar* dst, int32_t capacity);
 
 /*
- * Decodes `length` bytes of UTF-8, or as many characters as fit, and writes no terminator. A character that `length`
- * cuts is left out. Returns the units written. `codePage` is ignored.
+ * Decodes `length` bytes of UTF-8, and writes no terminator. It stops at the first of these: the end of the bytes,
+ * `capacity` units written, a malformed character, and one that `length` cuts. Returns the units written. The bytes
+ * that they came from are those that MWideCharToMultiByte writes for them, except that a 0 came from one byte where
+ * the source has the byte 0 there: so the caller can tell where it stopped, and fewer than `capacity` units from
+ * fewer than `length` bytes mean that the bytes from there on are malformed or cut short. `codePage` is ignored.
  */
 ZVE_API int32_t MMultiByteToWideChar(uint32_t codePage, const char* src, int32_t length, MWChar* dst, int32_t capacity);
 
@@ -82,7 +97,11 @@ ZVE_API int32_t MMultiByteToWideChar(uint32_t codePage, const char* src, int32_t
  */
 ZVE_API int32_t MWideCharToMultiByte(uint32_t codePage, const MWChar* src, int32_t length, char* dst, int32_t capacity);
 
-/* Decodes the whole UTF-8 character at `*src` without checking it, steps over it, and stores its length, 1 to 3. */
+/*
+ * Decodes the UTF-8 character at `*src`, steps over it, and stores its length, 1 to 3. A malformed character gives
+ * 0xFFFD, and is stepped over by its first byte alone. No byte is read after one that is out of place, so the call
+ * never reads past a terminator.
+ */
 ZVE_API MWChar getWideChar(const char** src, int32_t* length);
 
 ZVE_END_DECLS

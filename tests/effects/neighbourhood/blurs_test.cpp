@@ -133,6 +133,9 @@ TEST(Feather, SpreadsASpotEvenlyAndKeepsItsRecord) {
         EXPECT_EQ(pixelAt(result, 20 - d, 18), pixelAt(result, 20 + d, 22));
     }
     EXPECT_TRUE(samePixels(rendered(ZVE_EFFECT_Feather, FeatherParams{0, &record}, mask), mask));
+    EXPECT_EQ(std::vector<int32_t>({record.width, record.height, record.unused[0], record.unused[1]}),
+              std::vector<int32_t>({41, 41, 0, 0}))
+        << "a copy leaves the record as creation wrote it";
     EXPECT_EQ(EffectInstance({{ZVE_EFFECT_Feather, FeatherParams{5, nullptr}}}, mask).created(), ZVE_ERR_INVALID);
 }
 

@@ -189,6 +189,138 @@ TEST(MergeLayer, InAChainAFillColourStillIgnoresTheLayer) {
     EXPECT_EQ(merge.run(result, source, source.bounds()), source.bounds());
 }
 
+// Bytes that differ from row to row and from byte to byte.
+Picture rampPicture(int width, int height) {
+    Picture picture = blankPicture(MPF_RGB24, width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const auto byte = [&](int b) { return (21 * y + 3 * x + b) * 37 % 256; };
+            picture.set(x, y, {byte(0), byte(1), byte(2)});
+        }
+    }
+    return picture;
+}
+
+// A 27 x 13 layer at (3, 1) clips the layer's blend, and neither the fill colour's nor other effects'. A layer that
+// meets none of the rectangle, or that the instance was made without, leaves an empty part: nothing is written.
+TEST(MergeLayer, ClipsOnlyTheBlendTowardsIt) {
+    const Picture source = rampPicture(33, 17);
+    const Placed layer{testPicture(MPF_RGB24, 27, 13, 2), 3, 1}, away{testPicture(MPF_RGB24, 27, 13), 33, 1};
+    const Placed mask{flatPicture(MPF_GREY8, 33, 17, grey(0))};
+    const MergeFillColorParams fill{70, 9, 200, 31};
+    const Picture filled = rendered(ZVE_EFFECT_MergeFillColor, fill, source);
+    const Picture greyed = rendered(ZVE_EFFECT_Gray, {}, source);
+    const Picture blended = mapped(source, [&](Rgb from, int x, int y) {
+        const bool under = x >= 3 && x < 30 && y >= 1 && y < 14;
+        return under ? from + ((pixelAt(layer.picture, x - 3, y - 1) - from) * (70 * 648) >> 16) : from;
+    });
+    const MRect whole = source.bounds(), under{3, 1, 30, 14};
+    const struct {
+        EffectId id;
+        ParamBlock params;
+        const Placed* created;  // the layer that ZVECreateMerge is given
+        const Placed* passed;   // and the one that ZVEMerge is
+        ZVEResult result;
+        MRect written;
+        const Picture* expected;
+    } cases[] = {
+        {ZVE_EFFECT_MergeFillColor, fill, &layer, &layer, ZVE_OK, whole, &filled},
+        {ZVE_EFFECT_MergeFillColor, fill, &layer, nullptr, ZVE_OK, whole, &filled},
+        {ZVE_EFFECT_MergeFillColor, fill, &layer, &away, ZVE_OK, whole, &filled},
+        {ZVE_EFFECT_MergeFillColor_Layer, kStrength, &layer, &layer, ZVE_OK, under, &blended},
+        {ZVE_EFFECT_MergeFillColor_Layer, kStrength, &layer, nullptr, ZVE_ERR_INVALID, whole, &source},
+        {ZVE_EFFECT_MergeFillColor_Layer, kStrength, &away, &away, ZVE_OK, whole, &source},
+        {ZVE_EFFECT_MergeFillColor_Layer, kStrength, nullptr, &layer, ZVE_OK, whole, &source},
+        {ZVE_EFFECT_MergeFillColor_Layer, kStrength, nullptr, nullptr, ZVE_ERR_INVALID, whole, &source},
+        {ZVE_EFFECT_Gray, {}, &layer, &layer, ZVE_OK, whole, &greyed},
+        {ZVE_EFFECT_Gray, {}, &layer, nullptr, ZVE_ERR_INVALID, whole, &source},
+        {ZVE_EFFECT_Gray, {}, nullptr, nullptr, ZVE_OK, whole, &greyed},
+    };
+    for (const auto& [id, params, created, passed, answer, written, expected] : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << id << std::dec << " made with a layer " << bool(created)
+                                        << ", given " << (passed ? passed->x : -1));
+        const ZVEEffectEntry entry{id, params.bytes.data(), uint32_t(params.bytes.size())};
+        const ZVEEffectList list{&entry, 1};
+        EffectHandle handle = nullptr;
+        ASSERT_EQ(ZVECreateMerge(&source.bitmap(), &source.bitmap(), created ? &created->picture.bitmap() : nullptr,
+                                 nullptr, &list, &handle),
+                  ZVE_OK);
+        Picture result = source;
+        const PlaneSet to = result.planesFor(0, 0), from = source.planesFor(0, 0);
+        const PlaneSet layerPlanes = passed ? passed->planesUnder(0, 0) : PlaneSet{};
+        MergeRect rect{0, 0, 33, 17, passed ? passed->x : 0, passed ? passed->y : 0, 5, 6};
+        EXPECT_EQ(ZVEMerge(handle, &to, &from, passed ? &layerPlanes : nullptr, nullptr, &rect), answer);
+        EXPECT_EQ((MRect{rect.left, rect.top, rect.right, rect.bottom}), written);
+        EXPECT_EQ((std::array{rect.layerX, rect.maskX, rect.maskY}), (std::array{passed ? passed->x : 0, 5, 6}));
+        EXPECT_TRUE(sameBytes(result, *expected));
+        EXPECT_EQ(ZVEDestroyMerge(handle), ZVE_OK);
+    }
+
+    // A mask clips both merges, and must be passed where the instance was made with one, whatever the effect.
+    const Placed small{flatPicture(MPF_GREY8, 20, 10, grey(0)), 2, 3};
+    for (const auto& [entry, written] :
+         {std::pair{EffectInstance::Entry{ZVE_EFFECT_MergeFillColor, fill}, MRect{2, 3, 22, 13}},
+          {EffectInstance::Entry{ZVE_EFFECT_Gray, {}}, whole}}) {
+        Picture result = source;
+        EXPECT_EQ(Merge({entry}, source, nullptr, &small).run(result, source, whole), written);
+        const PlaneSet planes = result.planesFor(0, 0);
+        MergeRect band{0, 0, 33, 17};
+        EffectHandle handle = nullptr;
+        const ZVEEffectEntry raw{entry.id, entry.params.bytes.data(), uint32_t(entry.params.bytes.size())};
+        const ZVEEffectList list{&raw, 1};
+        ASSERT_EQ(ZVECreateMerge(&source.bitmap(), &source.bitmap(), nullptr, &small.picture.bitmap(), &list, &handle),
+                  ZVE_OK);
+        EXPECT_EQ(ZVEMerge(handle, &planes, &planes, nullptr, nullptr, &band), ZVE_ERR_INVALID);
+        EXPECT_EQ(ZVEDestroyMerge(handle), ZVE_OK);
+    }
+}
+
+// A layer is an image of the source's format and size limits, and a mask one of MPF_GREY8; only their sizes count.
+TEST(MergeLayer, IsMadeOnlyForALayerAndAMaskThatCanBeMeant) {
+    const auto info = [](MPixelFormat format, int width, int height) {
+        MBitmap bitmap{};
+        bitmap.format = format;
+        bitmap.width = width;
+        bitmap.height = height;
+        return bitmap;
+    };
+    const MBitmap image = info(MPF_RGB24, 33, 17), nv21 = info(MPF_NV21, 32, 16);
+    const struct {
+        MBitmap source, layer, mask;
+        bool layerFits, maskFits;
+    } cases[] = {
+        {image, info(MPF_RGB24, 27, 13), info(MPF_GREY8, 1, 1), true, true},
+        {image, info(MPF_RGB24, ZVE_MAX_IMAGE_SIDE, -13), info(MPF_GREY8, 40, -ZVE_MAX_IMAGE_SIDE), true, true},
+        {image, info(MPF_BGR24, 27, 13), info(MPF_GREY8, 33, 17), false, true},
+        {image, info(MPF_RGB24, 27, 13), info(MPF_RGB24, 33, 17), true, false},
+        {image, info(MPF_RGB24, 0, 13), info(MPF_GREY8, 33, 17), false, true},
+        {image, info(MPF_RGB24, 27, 0), info(MPF_GREY8, -5, 17), false, false},
+        {image, info(MPF_RGB24, ZVE_MAX_IMAGE_SIDE + 1, 13), info(MPF_GREY8, 33, 17), false, true},
+        {image, info(MPF_RGB24, 27, 13), info(MPF_GREY8, 33, -ZVE_MAX_IMAGE_SIDE - 1), true, false},
+        {nv21, info(MPF_NV21, 20, 10), info(MPF_GREY8, 33, 17), true, true},
+        {nv21, info(MPF_NV12, 20, 10), info(MPF_NV21, 33, 17), false, false},
+        {nv21, info(MPF_NV21, 20, 10), info(MPF_NV21, 33, 17), true, false},
+    };
+    for (const auto& [source, layer, mask, layerFits, maskFits] : cases) {
+        SCOPED_TRACE(testing::Message() << std::hex << layer.format << ' ' << mask.format << std::dec << ' '
+                                        << layer.width << 'x' << layer.height << ' ' << mask.width << 'x'
+                                        << mask.height);
+        for (const EffectId id : {ZVE_EFFECT_MergeFillColor_Layer, ZVE_EFFECT_MergeFillColor, ZVE_EFFECT_Gray}) {
+            const MergeFillColorParams params{50};
+            const ZVEEffectEntry entry{id, &params, id == ZVE_EFFECT_Gray ? 0u : uint32_t(sizeof params)};
+            const ZVEEffectList list{&entry, 1};
+            for (const bool withMask : {false, true}) {
+                const bool fits = layerFits && (maskFits || !withMask);
+                EffectHandle handle = nullptr;
+                EXPECT_EQ(ZVECreateMerge(&source, &source, &layer, withMask ? &mask : nullptr, &list, &handle),
+                          fits ? ZVE_OK : ZVE_ERR_INVALID);
+                EXPECT_EQ(handle != nullptr, fits);
+                EXPECT_EQ(ZVEDestroyMerge(handle), ZVE_OK);
+            }
+        }
+    }
+}
+
 TEST(MergeLayer, CannotRunWithoutALayer) {
     Picture picture = blankPicture(MPF_RGB24, 4, 4);
     EXPECT_EQ(EffectInstance(ZVE_EFFECT_MergeFillColor_Layer, kStrength, picture).render(picture, picture),
