@@ -101,10 +101,11 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
  * An effect that reads neighbours outputs less than it is given, except at the image's edges, where the edge row or
  * column is repeated; ZVECalcRect tells how much it needs. Bands with the same left and right, each starting where the
  * last one ended, form a sequence: each outputs the rows that the last one had to hold back, from the row where the
- * last output ended, and reads the source rows above its own top for them, so those must still be in memory. Alone in
- * an instance, the rotations, ZVE_EFFECT_Straighten and ZVE_EFFECT_RotateFill, output the `*dstRect` last given to
- * ZVECalcRect, at first the whole image, whatever rectangle they are given. An effect that is said to need the whole
- * source reads anywhere in the image, whatever the rectangle.
+ * last output ended, and reads the source rows above its own top for them, so those must still be in memory. A band
+ * too short or too narrow to output anything returns an empty rectangle whose top is the row where the sequence's next
+ * output starts. Alone in an instance, the rotations, ZVE_EFFECT_Straighten and ZVE_EFFECT_RotateFill, output the
+ * `*dstRect` last given to ZVECalcRect, at first the whole image, whatever rectangle they are given. An effect that is
+ * said to need the whole source reads anywhere in the image, whatever the rectangle.
  *
  * `src` addresses the corner of the rectangle given, and `dst`, in whatever image or buffer the output goes to, the
  * corner of the output, as PlaneSet says: unless clipping moves the rectangle's corner, the output's top-left pixel is
@@ -156,7 +157,8 @@ ZVE_API ZVEResult ZVEProcess(EffectHandle handle, const PlaneSet* dst, const Pla
  * A layer lies under the image by whole chroma samples (pairs on NV21 and NV12): where chroma is subsampled, the
  * image's sample k takes the layer's sample k - layerX / 2, and its chroma row r the layer's row r - layerY / 2. At an
  * odd position the layer's chroma is thus half a sample away; a call that would need a chroma sample beyond the
- * layer's last gives ZVE_ERR_INVALID.
+ * layer's last gives ZVE_ERR_INVALID. So at an odd layerX above 0, a rectangle that reaches the layer's last column
+ * needs a layer of odd width, or one column more; at an odd layerY above 0 likewise its last row.
  */
 ZVE_API ZVEResult ZVEMerge(EffectHandle handle, const PlaneSet* dst, const PlaneSet* src, const PlaneSet* layer,
                            const PlaneSet* mask, MergeRect* rect);

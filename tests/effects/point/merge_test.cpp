@@ -160,6 +160,37 @@ TEST(MergeLayer, LiesUnderTheChromaByWholeSamples) {
     }
 }
 
+// At an odd position above 0 the layer's last column has its chroma sample to itself only if the layer's width is odd;
+// at an even width that column needs a sample that the layer does not have. Below 0 the division rounds the other way.
+// Rows go alike.
+TEST(MergeLayer, AtAnOddPositionReachesItsLastColumnOnlyAtAnOddSize) {
+    const struct {
+        int x, y, width, height;
+        MRect rect;
+        ZVEResult result;
+    } cases[] = {
+        {7, 0, 28, 20, {0, 0, 40, 20}, ZVE_ERR_INVALID},  // up to its last column, 34
+        {7, 0, 28, 20, {0, 0, 34, 20}, ZVE_OK},           // one column short of it
+        {7, 0, 29, 20, {0, 0, 40, 20}, ZVE_OK},          {8, 0, 28, 20, {0, 0, 40, 20}, ZVE_OK},
+        {-3, 0, 28, 20, {0, 0, 40, 20}, ZVE_OK},         {-3, 0, 27, 20, {0, 0, 40, 20}, ZVE_OK},
+        {0, 5, 40, 12, {0, 0, 40, 20}, ZVE_ERR_INVALID},  // down to its last row, 16
+        {0, 5, 40, 12, {0, 0, 40, 16}, ZVE_OK},          {0, 5, 40, 13, {0, 0, 40, 20}, ZVE_OK},
+        {0, -3, 40, 22, {0, 0, 40, 20}, ZVE_OK},
+    };
+    for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420}) {
+        const Picture source = testPicture(format, 40, 20);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << format << ", case " << &c - cases);
+            const Placed layer{testPicture(format, c.width, c.height), c.x, c.y};
+            Picture result = source;
+            MRect rect = c.rect;
+            EXPECT_EQ(Merge({{ZVE_EFFECT_MergeFillColor_Layer, MergeFillColorParams{50}}}, source, &layer, nullptr)
+                          .call(result, source, rect),
+                      c.result);
+        }
+    }
+}
+
 TEST(MergeLayer, InAChainEqualsItsStepsInTurn) {
     const Picture source = testPicture(MPF_RGB24, 50, 60);
     const Placed layer{testPicture(MPF_RGB24, 31, 45), 5, 7};
