@@ -68,6 +68,19 @@ enum Traits : unsigned {
     kOnlyCopies = 1 << 6,            // it leaves the picture as it is
     kNeedsLayer = 1 << 7,            // it runs through ZVEMerge
     kRefusesTinyImages = 1 << 8,     // below 8 pixels a side it may return an error
+
+    // A chroma block that an output's edge cuts may be written by any output that touches it, from the pixels
+    // inside, and only the one that holds its last pixel is sure to give it the whole image's value. Otherwise the one
+    // that holds its first pixel does, and the others leave it alone or write the same. By format:
+    kCutBlocksFromInsideOnNv21 = 1 << 9,
+    kCutBlocksFromInsideOnNv12 = 1 << 10,
+    kCutBlocksFromInsideOnI420 = 1 << 11,
+    kCutBlocksFromInside = kCutBlocksFromInsideOnNv21 | kCutBlocksFromInsideOnNv12 | kCutBlocksFromInsideOnI420,
+    // Its generated code's chroma on 4:2:0 depends on where the blocks fall, and so on the rectangle.
+    kGeneratedChromaDependsOnBlocks = 1 << 12,
+    // A chroma block that an output's edge cuts depends on the outputs, and none of them need give it the whole
+    // image's value.
+    kCutBlocksDependOnRectangle = 1 << 13,
 };
 
 using Formats = std::vector<MPixelFormat>;
@@ -102,6 +115,13 @@ struct Preset {
     std::string_view family;        // set by allPresets()
 
     bool has(unsigned anyOf) const { return (traits & anyOf) != 0; }
+
+    bool cutsBlocksFromInside(MPixelFormat format) const {
+        return has(format == MPF_NV21   ? unsigned{kCutBlocksFromInsideOnNv21}
+                   : format == MPF_NV12 ? kCutBlocksFromInsideOnNv12
+                   : format == MPF_I420 ? kCutBlocksFromInsideOnI420
+                                        : 0u);
+    }
 };
 
 const std::vector<Preset>& allPresets();

@@ -139,6 +139,26 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
  * with the output {3, 1, 9, 3}, `dst` = {d + 24 + 3, dvu + 1 + 3, dvu + 3}; given {-3, -2, 11, 4} then, it outputs
  * {3, 1, 9, 3} still, with `dst` = {d - 24, dvu + 1 - 24, dvu - 24}.
  *
+ * Where pixels share their chroma, a pair on NV21 and NV12 and a block of 2 x 2 on I420, an edge of the output that
+ * lies inside the image on an odd column or row cuts through blocks. Unless an effect's or its family's header says
+ * otherwise, such a block gets the whole image's chroma from the output that holds its first pixel, the top-left one,
+ * and any other output leaves it alone or writes the same. An effect that is said to write cut blocks from the pixels
+ * inside may write any block that its output touches from the pixels that the output holds, and only the output that
+ * holds the block's last pixel in the image, the bottom-right one, is sure to give it the whole image's chroma. So, for
+ * the whole image's bytes from several outputs into images other than the source:
+ *
+ *   - Outputs whose edges inside the image all lie on even columns and rows cut no block, and give them in any order,
+ *     into one image or into buffers of their own.
+ *   - Outputs that tile a rectangle in bands of rows, written into one image band after band from the top and, within
+ *     a band, from the left, give them but in the blocks that the rectangle's own edge cuts, which get what the rules
+ *     above give them.
+ *   - Of outputs kept in buffers of their own, a block that several touch is to be taken from the one that holds its
+ *     first pixel or, for an effect that writes cut blocks from the pixels inside, its last.
+ *
+ * In place, an output may read chroma that another has already written: there only even edges give the whole image.
+ * All this holds on both targets, but where an effect's own entry says that it, or its chroma, depends on the rectangle
+ * or on the rows' alignment.
+ *
  * `dst` may be `src`, unless the effect reads neighbours or is said to need distinct buffers. The fourth byte of a
  * 32-bit pixel is copied unless the effect gives it a meaning. An effect that declines the call gives
  * ZVE_ERR_UNSUPPORTED.
