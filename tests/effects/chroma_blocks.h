@@ -1,6 +1,7 @@
 // Which pixels share a byte of a 4:2:0 picture.
 #pragma once
 
+#include "image/rect.h"
 #include "presets/picture.h"
 
 namespace ozve::test {

@@ -4,8 +4,8 @@
  * All may run in place, and none takes packed 4:2:2. "Any format" is RGB, grey, and planar and semi-planar YUV;
  * "true colour" is MPF_RGB24, MPF_BGR24, MPF_RGBA32 and MPF_BGRA32. Another format than those named gives
  * ZVE_ERR_UNSUPPORTED, at creation or else when it is processed. Where pixels share their chroma, a rectangle that is
- * processed in place should not cut through a block. ZVE_EFFECT_OldPhoto writes a block that an output's edge cuts
- * from the pixels inside (see ZVEProcess).
+ * processed in place should not cut through a block. ZVE_EFFECT_OldPhoto, and ZVE_EFFECT_MergeFillColor through a
+ * mask, write a block that an output's edge cuts from the pixels inside (see ZVEProcess).
  */
 #ifndef OZVE_EFFECTS_POINT_H
 #define OZVE_EFFECTS_POINT_H
