@@ -17,8 +17,8 @@ std::vector<Preset> spatial() {
     constexpr unsigned kDistinct = kNeedsDistinctBuffers;
     constexpr unsigned kFormsDiffer = kChannelOrderMatters;  // 24- and 32-bit RGB run different code
     constexpr unsigned kWarps = kDistinct | kNeedsWholeSource;
-    constexpr unsigned kTurns = kDistinct | kChangesAlpha | kCutBlocksFromInside;
-    constexpr unsigned kMeans = kCutBlocksFromInsideOnNv21 | kCutBlocksFromInsideOnI420;
+    constexpr unsigned kTurns = kDistinct | kChangesAlpha | cutBlocksFromInside(kOnAll);
+    constexpr unsigned kMeans = cutBlocksFromInside(kOnNv21 | kOnI420);
     return {
         {"Sharpen", ZVE_EFFECT_Sharpen, SharpenParams{50}, kDistinct | kDependsOnRectangle, every, 1},
         {"Blur", ZVE_EFFECT_Blur, BlurParams{4}, kDistinct | kMeans, common + Formats{MPF_RGB565}},
@@ -63,10 +63,10 @@ std::vector<Preset> spatial() {
         {"Mirror",
          ZVE_EFFECT_Mirror,
          {},
-         kNeedsWholeSource | kFormsDiffer | kCutBlocksFromInsideOnNv12 | kGeneratedChromaDependsOnBlocks,
+         kNeedsWholeSource | kFormsDiffer | cutBlocksFromInside(kOnNv12 | kOnI422) | kGeneratedChromaDependsOnBlocks,
          every},
         {"Warping", ZVE_EFFECT_Warping, WarpingParams{1, 40},
-         kWarps | kCutBlocksFromInsideOnNv12 | kCutBlocksFromInsideOnI420, every},
+         kWarps | cutBlocksFromInside(kOnNv12 | kOnI420 | kOnI422 | kOnI440), every},
         {"RadialWarp", ZVE_EFFECT_RadialWarp, RadialWarpParams{0.5f}, kWarps, rgb24},
         {"RadialWarp_Pincushion", ZVE_EFFECT_RadialWarp, RadialWarpParams{-1.2f}, kWarps, rgb24},
         {"Straighten", ZVE_EFFECT_Straighten, StraightenParams{8, 1}, kTurns | kGeneratedChromaDependsOnBlocks, every},

@@ -1,5 +1,5 @@
-// Outputs that meet inside a 4:2:0 image: what the chroma blocks that their edges cut get, and the host's ways of
-// putting the whole image's bytes together again, as effect.h gives them.
+// Outputs that meet inside an image whose pixels share chroma: what the blocks that their edges cut get, and the
+// host's ways of putting the whole image's bytes together again, as effect.h gives them.
 #include <optional>
 
 #include "effects/core/vocabulary/context.h"
@@ -50,7 +50,9 @@ std::vector<Cut> cutsWithin(int room) {
 }
 
 std::string formatName(MPixelFormat format) {
-    return format == MPF_NV21 ? "NV21" : format == MPF_NV12 ? "NV12" : "I420";
+    std::ostringstream name;
+    name << "format 0x" << std::hex << format;
+    return name.str();
 }
 
 class Seams : public EachPreset {
@@ -75,6 +77,12 @@ protected:
         return true;
     }
 
+    // Whether an edge cuts the pair of packed 4:2:2 that holds the pixels.
+    static bool isCutPair(const std::vector<MRect>& outputs, const MRect& all, const MRect& pixels) {
+        const int x = pixels.left & ~1, y = pixels.top;
+        return !contains(all, {x, y, x + 2, y + 1}) || holder(outputs, x, y) != holder(outputs, x + 1, y);
+    }
+
     // The output that holds the pixel, or the number of outputs if none does.
     static size_t holder(const std::vector<MRect>& outputs, int x, int y) {
         return size_t(std::ranges::find_if(outputs,
@@ -92,15 +100,16 @@ protected:
 //   - in reverse order too, but where a seam cuts a block cut from the inside: another output may have written it.
 // A block of the default kind whose first pixel lies outside the outputs is left alone or written as the whole image
 // has it, and nothing else outside them changes. Of an effect whose cut blocks depend on the outputs, only the blocks
-// that no edge cuts are compared. At even seams only the image's edges cut blocks, so that every order and every
-// buffer gives the whole image, and so does running in place, for an effect that may.
+// that no edge cuts are compared (on packed 4:2:2, the pairs). At even seams only the image's edges cut blocks, so that
+// every order and every buffer gives the whole image, and so does running in place, for an effect that may.
 TEST_P(Seams, GiveTheWholeImageByTheRuleOfTheKind) {
     if (preset.has(kWholeImageOnly) || (preset.has(kDependsOnRectangle) && !preset.edgeColumns)) return;
-    for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420}) {
-        if (!std::ranges::count(preset.formats, format)) continue;
+    for (const MPixelFormat format : preset.formats) {
+        if (!Preset::sharedChromaOf(format)) continue;
         const int room = roomForMargins(format, kWidth, kHeight);
         const Picture source = testPicture(format, kWidth + 2 * room, kHeight + 2 * room);
-        const bool fromInside = preset.cutsBlocksFromInside(format);
+        const bool fromInside = preset.cutsBlocksFromInside(format), cutsDepend = preset.cutBlocksDependOnIt(format);
+        const bool isPacked = format == MPF_YUYV || format == MPF_UYVY;
         bool hasCode = false;
         for (const bool generated : {true, false}) {
             if (!generated && !hasCode) continue;
@@ -167,7 +176,8 @@ TEST_P(Seams, GiveTheWholeImageByTheRuleOfTheKind) {
                         const size_t last = holder(outputs, pixels.right - 1, pixels.bottom - 1);
                         const size_t giver = fromInside ? last : first;
                         const bool isCut = first != last || !contains(cut.all, pixels);
-                        if (block > 0 && isCut && preset.has(kCutBlocksDependOnRectangle)) continue;
+                        if (cutsDepend && (isPacked ? isCutPair(outputs, cut.all, pixels) : block > 0 && isCut))
+                            continue;
                         const int wanted = byteOf(whole);
                         if (giver == outputs.size()) {
                             if (!fromInside && byteOf(forward) != kUntouched)

@@ -199,7 +199,7 @@ TEST(MergeLayer, ThroughAMaskGivesACutBlockItsChromaAsTheHeaderSays) {
     const Placed mask{
         mapped(blankPicture(MPF_GREY8, 40, 30), [](Rgb, int x, int y) { return grey((x * 97 + y * 57) % 256); })};
     const std::pair<MRect, MRect> cuts[] = {{{0, 0, 21, 30}, {21, 0, 40, 30}}, {{0, 0, 40, 13}, {0, 13, 40, 30}}};
-    for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420}) {
+    for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420, MPF_I422, MPF_I440}) {
         const Picture source = testPicture(format, 40, 30);
         const Placed layer{testPicture(format, 40, 30, 3)};
         for (const EffectId id : {ZVE_EFFECT_MergeFillColor_Layer, ZVE_EFFECT_MergeFillColor}) {
