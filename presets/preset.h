@@ -68,7 +68,30 @@ enum Traits : unsigned {
     kOnlyCopies = 1 << 6,            // it leaves the picture as it is
     kNeedsLayer = 1 << 7,            // it runs through ZVEMerge
     kRefusesTinyImages = 1 << 8,     // below 8 pixels a side it may return an error
+
+    // Its generated code's chroma on subsampled YUV depends on where the blocks fall, and so on the rectangle.
+    kGeneratedChromaDependsOnBlocks = 1 << 9,
 };
+
+// The formats whose pixels share chroma, as sets for the traits below.
+enum SharedChroma : unsigned {
+    kOnNv21 = 1 << 0,
+    kOnNv12 = 1 << 1,
+    kOnI420 = 1 << 2,  // either range
+    kOnI422 = 1 << 3,
+    kOnI440 = 1 << 4,
+    kOnPacked422 = 1 << 5,
+    kOnAll = (1 << 6) - 1,
+};
+
+// A chroma block that an output's edge cuts, on the formats given, may be written by any output that touches it, from
+// the pixels inside, and only the one that holds its last pixel is sure to give it the whole image's value. Otherwise
+// the one that holds its first pixel does, and the others leave it alone or write the same.
+constexpr unsigned cutBlocksFromInside(unsigned formats) { return formats << 10; }
+
+// A block that an output's edge cuts, on the formats given, depends on the outputs: none need give it the whole
+// image's bytes. On packed 4:2:2 that includes the luma of the pair.
+constexpr unsigned cutBlocksDependOnRectangle(unsigned formats) { return formats << 16; }
 
 using Formats = std::vector<MPixelFormat>;
 
@@ -102,6 +125,25 @@ struct Preset {
     std::string_view family;        // set by allPresets()
 
     bool has(unsigned anyOf) const { return (traits & anyOf) != 0; }
+
+    bool cutsBlocksFromInside(MPixelFormat format) const { return has(cutBlocksFromInside(sharedChromaOf(format))); }
+    bool cutBlocksDependOnIt(MPixelFormat format) const {
+        return has(cutBlocksDependOnRectangle(sharedChromaOf(format)));
+    }
+
+    static unsigned sharedChromaOf(MPixelFormat format) {
+        switch (format) {
+        case MPF_NV21: return kOnNv21;
+        case MPF_NV12: return kOnNv12;
+        case MPF_I420:
+        case MPF_I420_FULL: return kOnI420;
+        case MPF_I422: return kOnI422;
+        case MPF_I440: return kOnI440;
+        case MPF_YUYV:
+        case MPF_UYVY: return kOnPacked422;
+        default: return 0;
+        }
+    }
 };
 
 const std::vector<Preset>& allPresets();

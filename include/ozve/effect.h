@@ -127,10 +127,11 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
  * An effect that reads neighbours outputs less than it is given, except at the image's edges, where the edge row or
  * column is repeated; ZVECalcRect tells how much it needs. Bands with the same left and right, each starting where the
  * last one ended, form a sequence: each outputs the rows that the last one had to hold back, from the row where the
- * last output ended, and reads the source rows above its own top for them, so those must still be in memory. Alone in
- * an instance, the rotations, ZVE_EFFECT_Straighten and ZVE_EFFECT_RotateFill, output the `*dstRect` last given to
- * ZVECalcRect, at first the whole image, whatever rectangle they are given. An effect that is said to need the whole
- * source reads anywhere in the image, whatever the rectangle.
+ * last output ended, and reads the source rows above its own top for them, so those must still be in memory. A band
+ * too short or too narrow to output anything returns an empty rectangle whose top is the row where the sequence's next
+ * output starts. Alone in an instance, the rotations, ZVE_EFFECT_Straighten and ZVE_EFFECT_RotateFill, output the
+ * `*dstRect` last given to ZVECalcRect, at first the whole image, whatever rectangle they are given. An effect that is
+ * said to need the whole source reads anywhere in the image, whatever the rectangle.
  *
  * `src` addresses the corner of the rectangle given, and `dst`, in whatever image or buffer the output goes to, the
  * corner of the output, as PlaneSet says: unless clipping moves the rectangle's corner, the output's top-left pixel is
@@ -164,6 +165,27 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
  * with the output {3, 1, 9, 3}, `dst` = {d + 24 + 3, dvu + 1 + 3, dvu + 3}; given {-3, -2, 11, 4} then, it outputs
  * {3, 1, 9, 3} still, with `dst` = {d - 24, dvu + 1 - 24, dvu - 24}.
  *
+ * Where pixels share their chroma, in blocks of 2 x 2 on NV21, NV12 and planar 4:2:0, of 2 x 1 on planar and packed
+ * 4:2:2 and of 1 x 2 on MPF_I440, an edge of the output that lies inside the image on an odd column or row cuts
+ * through blocks. Unless an effect's or its family's header says
+ * otherwise, such a block gets the whole image's chroma from the output that holds its first pixel, the top-left one,
+ * and any other output leaves it alone or writes the same. An effect that is said to write cut blocks from the pixels
+ * inside may write any block that its output touches from the pixels that the output holds, and only the output that
+ * holds the block's last pixel in the image, the bottom-right one, is sure to give it the whole image's chroma. So, for
+ * the whole image's bytes from several outputs into images other than the source:
+ *
+ *   - Outputs whose edges inside the image all lie on even columns and rows cut no block, and give them in any order,
+ *     into one image or into buffers of their own.
+ *   - Outputs that tile a rectangle in bands of rows, written into one image band after band from the top and, within
+ *     a band, from the left, give them but in the blocks that the rectangle's own edge cuts, which get what the rules
+ *     above give them.
+ *   - Of outputs kept in buffers of their own, a block that several touch is to be taken from the one that holds its
+ *     first pixel or, for an effect that writes cut blocks from the pixels inside, its last.
+ *
+ * In place, an output may read chroma that another has already written: there only even edges give the whole image.
+ * All this holds on both targets, but where an effect's own entry says that it, or its chroma, depends on the rectangle
+ * or on the rows' alignment.
+ *
  * `dst` may be `src`, unless the effect reads neighbours or is said to need distinct buffers. The fourth byte of a
  * 32-bit pixel is copied unless the effect gives it a meaning. An effect that declines the call gives
  * ZVE_ERR_UNSUPPORTED.
@@ -185,15 +207,17 @@ ZVE_API ZVEResult ZVEProcess(EffectHandle handle, const PlaneSet* dst, const Pla
  * and a null `layer` does with ZVE_EFFECT_MergeFillColor_Layer, and where ZVECreateMerge was given one in an instance
  * with neither merge.
  *
- * The edges of the layer and the mask clip the rectangle as the image's do, but are not edges of the image: an effect
- * that reads neighbours outputs from as far inside them as it would from a rectangle that starts there. `dst` is
+ * Where the layer and the mask clip the rectangle, their edges do so as the image's do, but are not edges of the image:
+ * an effect of the instance that reads neighbours outputs from as far inside them as it would from a rectangle that
+ * starts there. `dst` is
  * placed as ZVEProcess says for that output: for an effect that reads no neighbours, as `src` is, so that each pixel
  * lands where it would had the layer and the mask covered the whole rectangle.
  *
  * A layer lies under the image by whole chroma samples (pairs on NV21 and NV12): where chroma is subsampled, the
  * image's sample k takes the layer's sample k - layerX / 2, and its chroma row r the layer's row r - layerY / 2. At an
  * odd position the layer's chroma is thus half a sample away; a call that would need a chroma sample beyond the
- * layer's last gives ZVE_ERR_INVALID.
+ * layer's last gives ZVE_ERR_INVALID. So at an odd layerX above 0, a rectangle that reaches the layer's last column
+ * needs a layer of odd width, or one column more; at an odd layerY above 0 likewise its last row.
  *
  * Where chroma is subsampled, ZVE_EFFECT_MergeFillColor_Layer and ZVE_EFFECT_MergeFillColor blend a chroma sample by
  * the mask's byte under the last of its pixels in the rectangle: the bottom-right one of a block that the rectangle

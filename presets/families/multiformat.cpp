@@ -11,8 +11,8 @@ std::vector<Preset> cameraFilters() {
     const Formats all = kTrueColourFormats + Formats{MPF_NV21, MPF_YUYV};
     const Formats without32Bits = kRgb24AndNv21 + Formats{MPF_YUYV};
     return {
-        {"FleetingTime", ZVE_EFFECT_FleetingTime, {}, 0, all},
-        {"Crayon", ZVE_EFFECT_Crayon, CrayonParams{1}, kNeedsDistinctBuffers, all},
+        {"FleetingTime", ZVE_EFFECT_FleetingTime, {}, cutBlocksDependOnRectangle(kOnPacked422), all},
+        {"Crayon", ZVE_EFFECT_Crayon, CrayonParams{1}, kNeedsDistinctBuffers | cutBlocksFromInside(kOnNv21), all},
         {"Crayon_wide", ZVE_EFFECT_Crayon, CrayonParams{3}, kNeedsDistinctBuffers | kNeedsWholeSource},
         {"SnowFlakes", ZVE_EFFECT_SnowFlakes, {}, 0, all},
         {"NewReversal", ZVE_EFFECT_NewReversal, NewReversalParams{70}, 0, all},

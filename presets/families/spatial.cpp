@@ -17,11 +17,12 @@ std::vector<Preset> spatial() {
     constexpr unsigned kDistinct = kNeedsDistinctBuffers;
     constexpr unsigned kFormsDiffer = kChannelOrderMatters;  // 24- and 32-bit RGB run different code
     constexpr unsigned kWarps = kDistinct | kNeedsWholeSource;
-    constexpr unsigned kTurns = kDistinct | kChangesAlpha;
+    constexpr unsigned kTurns = kDistinct | kChangesAlpha | cutBlocksFromInside(kOnAll);
+    constexpr unsigned kMeans = cutBlocksFromInside(kOnNv21 | kOnI420);
     return {
         {"Sharpen", ZVE_EFFECT_Sharpen, SharpenParams{50}, kDistinct | kDependsOnRectangle, every, 1},
-        {"Blur", ZVE_EFFECT_Blur, BlurParams{4}, kDistinct, common + Formats{MPF_RGB565}},
-        {"Blur_Wide", ZVE_EFFECT_Blur, BlurParams{60}, kDistinct, common},
+        {"Blur", ZVE_EFFECT_Blur, BlurParams{4}, kDistinct | kMeans, common + Formats{MPF_RGB565}},
+        {"Blur_Wide", ZVE_EFFECT_Blur, BlurParams{60}, kDistinct | kMeans, common},
         {"Despeckle", ZVE_EFFECT_Despeckle, {}, kDistinct, every},
         {"Focus", ZVE_EFFECT_Focus, centredFocus, kDistinct, every},
         {"HighlightBloom",
@@ -32,7 +33,7 @@ std::vector<Preset> spatial() {
 
         {"Emboss", ZVE_EFFECT_Emboss, EmbossParams{2, 0}, kDistinct | kFormsDiffer, every},
         {"Emboss_Grey", ZVE_EFFECT_Emboss, EmbossParams{2, 1}, kDistinct | kFormsDiffer, every},
-        {"Effect6D00", ZVE_EFFECT_Effect6D00, Effect6D00Params{4}, kDistinct | kDependsOnRectangle, common, 4},
+        {"Effect6D00", ZVE_EFFECT_Effect6D00, Effect6D00Params{4}, kDistinct | kDependsOnRectangle | kMeans, common, 4},
         {"Sketch", ZVE_EFFECT_Sketch, SketchParams{30, 0}, kDistinct | kFormsDiffer | kDependsOnRectangle, every, 1},
         {"Sketch_Grey", ZVE_EFFECT_Sketch, SketchParams{30, 1}, kDistinct | kFormsDiffer | kDependsOnRectangle, every,
          1},
@@ -59,12 +60,18 @@ std::vector<Preset> spatial() {
         {"Diffuse", ZVE_EFFECT_Diffuse, DiffuseParams{6}, kDistinct | kDependsOnRectangle, common},
         {"FourPanelPopArt", ZVE_EFFECT_FourPanelPopArt, FourPanelPopArtParams{2, 110}, kDistinct, common},
 
-        {"Mirror", ZVE_EFFECT_Mirror, {}, kNeedsWholeSource | kFormsDiffer, every},
-        {"Warping", ZVE_EFFECT_Warping, WarpingParams{1, 40}, kWarps, every},
+        {"Mirror",
+         ZVE_EFFECT_Mirror,
+         {},
+         kNeedsWholeSource | kFormsDiffer | cutBlocksFromInside(kOnNv12 | kOnI422) | kGeneratedChromaDependsOnBlocks,
+         every},
+        {"Warping", ZVE_EFFECT_Warping, WarpingParams{1, 40},
+         kWarps | cutBlocksFromInside(kOnNv12 | kOnI420 | kOnI422 | kOnI440), every},
         {"RadialWarp", ZVE_EFFECT_RadialWarp, RadialWarpParams{0.5f}, kWarps, rgb24},
         {"RadialWarp_Pincushion", ZVE_EFFECT_RadialWarp, RadialWarpParams{-1.2f}, kWarps, rgb24},
-        {"Straighten", ZVE_EFFECT_Straighten, StraightenParams{8, 1}, kTurns, every},
-        {"Straighten_Nearest", ZVE_EFFECT_Straighten, StraightenParams{8, 0}, kTurns, every},
+        {"Straighten", ZVE_EFFECT_Straighten, StraightenParams{8, 1}, kTurns | kGeneratedChromaDependsOnBlocks, every},
+        {"Straighten_Nearest", ZVE_EFFECT_Straighten, StraightenParams{8, 0}, kTurns | kGeneratedChromaDependsOnBlocks,
+         every},
         {"RotateFill", ZVE_EFFECT_RotateFill, RotateFillParams{-0.4, 1}, kTurns,
          kTrueColourFormats + Formats{MPF_NV21}},
     };

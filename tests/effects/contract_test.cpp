@@ -3,6 +3,7 @@
 
 #include "effects/core/vocabulary/context.h"
 #include "effects/setup/catalogue/catalogue.h"
+#include "tests/effects/chroma_blocks.h"
 #include "tests/effects/each_preset.h"
 #include "tests/support/allocations.h"
 
@@ -48,14 +49,6 @@ testing::AssertionResult keepsFourthByte(const Picture& result, const Picture& s
             return testing::AssertionFailure() << "at " << x << ", " << y;
     }
     return testing::AssertionSuccess();
-}
-
-// The pixels that one byte of a 4:2:0 picture holds a sample of; none for padding.
-MRect pixelsOfByte(const Picture& picture, size_t block, size_t offset) {
-    const auto pitch = size_t(picture.bitmap().pitch[block]);
-    const int across = block == 0 ? 1 : 2, step = block != 0 && picture.format() != MPF_I420 ? 2 : 1;
-    const int x = int(offset % pitch) / step * across, y = int(offset / pitch) * across;
-    return intersection({x, y, x + across, y + across}, picture.bounds());
 }
 
 // `result` holds the bytes of `expected` in every sample that lies wholly in `compared`, and `fill` in every one that
@@ -245,12 +238,7 @@ TEST_P(Contract, PutsTheOutputWhereDstPoints) {
 
         // Room about the rectangles for the effect's margins, so that its output starts inside the picture. It is
         // even, and keeps their parity.
-        int room = 0;
-        for (int grown = 0; grown < 3; ++grown) {
-            const Window window = fresh(testPicture(format, kNarrow + 2 * room, kShort + 2 * room)).handle()[0]->window;
-            room = std::max(room, (std::max(window.marginRows, window.marginColumns) + 1) & ~1);
-        }
-        const int r = room, width = kNarrow + 2 * r, height = kShort + 2 * r;
+        const int r = roomForMargins(format, kNarrow, kShort), width = kNarrow + 2 * r, height = kShort + 2 * r;
         const struct {
             MRect rect;  // the output asked for, or with Dst::AsSource and Dst::Unasked the rectangle given
             Dst dst;

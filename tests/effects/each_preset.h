@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/core/vocabulary/context.h"
 #include "tests/support/effect_fixtures.h"
 
 namespace ozve::presets {
@@ -32,6 +33,17 @@ protected:
     EffectInstance fresh(const Picture& like) const {
         srand48(1);
         return {preset, like};
+    }
+
+    // Even room about a picture of `width` x `height` for the effect's margins, so that an output inside it asks for
+    // no source beyond the bigger picture's edges.
+    int roomForMargins(MPixelFormat format, int width, int height) const {
+        int room = 0;
+        for (int grown = 0; grown < 3; ++grown) {
+            const Window window = fresh(testPicture(format, width + 2 * room, height + 2 * room)).handle()[0]->window;
+            room = std::max(room, (std::max(window.marginRows, window.marginColumns) + 1) & ~1);
+        }
+        return room;
     }
 };
 

@@ -84,6 +84,10 @@ TEST(Bands, HoldBackTheRowsThatNeedTheNextBand) {
         {{0, 9, 40, 20}, {0, 9, 40, 19}},   {{4, 20, 30, 25}, {5, 21, 29, 24}},
         {{4, 25, 6, 32}, {5, 26, 5, 32}},    // too narrow to give anything
         {{0, 20, 99, 99}, {0, 21, 40, 32}},  // clipped
+        {{0, 2, 40, 3}, {0, 3, 40, 3}},      // too short: empty, at the row where the next output starts
+        {{0, 3, 40, 4}, {0, 3, 40, 3}},     {{0, 4, 40, 9}, {0, 3, 40, 8}},
+        {{10, 2, 12, 9}, {11, 3, 11, 8}},  // too narrow, and so again and again
+        {{10, 9, 12, 16}, {11, 3, 11, 15}},
     };
     for (auto [rect, output] : calls) {
         EXPECT_EQ(instance.process(result, source, rect, output), ZVE_OK);

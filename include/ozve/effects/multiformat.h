@@ -12,14 +12,20 @@ ZVE_BEGIN_DECLS
  * formats too, except packed 4:2:2, but gives ZVE_ERR_UNSUPPORTED when it is run.
  *
  * YUV is taken as full-range BT.601. Pixels that share their chroma take the new one from the pixel at even
- * coordinates, so only the rectangle that holds that pixel writes it. Positions are those of the whole image.
+ * coordinates, so that a block that an output's edge cuts gets it from the output that holds that pixel (see
+ * ZVEProcess); ZVE_EFFECT_Crayon on NV21 instead writes such a block from the pixels inside. Positions are those of
+ * the whole image.
  *
  * A strength runs from 0 to 100. Its mix takes one level off every channel, even at 0.
  */
 
 /* Filters for camera frames. Creation takes packed 4:2:2 for all of them. */
 
-/* ZVE_EFFECT_FleetingTime: faded colours under a tint that drifts across the picture. */
+/*
+ * ZVE_EFFECT_FleetingTime: faded colours under a tint that drifts across the picture. On packed 4:2:2 the second pixel
+ * of a pair is tinted by way of the chroma that the first one gets, so a pair that an output's edge cuts depends on
+ * the rectangle, its luma too.
+ */
 ZVE_API ZVEFilter FleetingTime_RGB;
 ZVE_API ZVEFilter FleetingTime_NV21;
 ZVE_API ZVEFilter FleetingTime_YUYV;

@@ -4,7 +4,8 @@
  * All may run in place, and none takes packed 4:2:2. "Any format" is RGB, grey, and planar and semi-planar YUV;
  * "true colour" is MPF_RGB24, MPF_BGR24, MPF_RGBA32 and MPF_BGRA32. Another format than those named gives
  * ZVE_ERR_UNSUPPORTED, at creation or else when it is processed. Where pixels share their chroma, a rectangle that is
- * processed in place should not cut through a block.
+ * processed in place should not cut through a block. ZVE_EFFECT_OldPhoto, and ZVE_EFFECT_MergeFillColor through a
+ * mask, write a block that an output's edge cuts from the pixels inside (see ZVEProcess).
  */
 #ifndef OZVE_EFFECTS_POINT_H
 #define OZVE_EFFECTS_POINT_H
@@ -259,7 +260,9 @@ typedef struct LomoDarkCornerParams {
 
 /*
  * The colour splashes keep the colours near those of a list, and turn the rest grey; 24-bit RGB and NV21. A tolerance
- * keeps hues within 10 + tolerance / 2 degrees, fading over the outer half of that.
+ * keeps hues within 10 + tolerance / 2 degrees, fading over the outer half of that. On NV21 a block's chroma comes from
+ * its last pixel that is not fading, or else its first, so that of a block that an output's edge cuts depends on the
+ * rectangle.
  *
  * The list is read at creation only. A count outside 0..ZVE_MAX_SPLASH_COLORS, or colours that are counted but null,
  * give ZVE_ERR_INVALID.

@@ -8,7 +8,10 @@ ZVE_BEGIN_DECLS
 
 /*
  * Unless an effect says otherwise it takes any format but packed 4:2:2, needs distinct buffers, changes only the luma
- * of YUV, and gives the same pixels whatever rectangles the image is processed in. Lengths are in pixels.
+ * of YUV, and gives the same pixels whatever rectangles the image is processed in, but in the chroma blocks that an
+ * output's edge cuts (see ZVEProcess). These write such blocks from the pixels inside: ZVE_EFFECT_Blur and
+ * ZVE_EFFECT_Effect6D00 on NV21 and MPF_I420, ZVE_EFFECT_Warping on every format but NV21, ZVE_EFFECT_Mirror on NV12
+ * and MPF_I422, and the rotations on every format. Lengths are in pixels.
  *
  * Many have a quick form for the common formats and a generic one for the rest, which may differ a little. Where
  * an effect names its formats, any other is accepted at creation, and then either copied, if it says so, or refused by

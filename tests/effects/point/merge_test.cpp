@@ -1,4 +1,5 @@
 #include "platform/processor.h"
+#include "tests/effects/chroma_blocks.h"
 #include "tests/effects/point/point_fixtures.h"
 
 namespace ozve::test {
@@ -157,6 +158,77 @@ TEST(MergeLayer, LiesUnderTheChromaByWholeSamples) {
         EXPECT_EQ(Merge({{ZVE_EFFECT_MergeFillColor_Layer, MergeFillColorParams{50}}}, source, &narrower, nullptr)
                       .call(whole, source, rect),
                   ZVE_ERR_INVALID);
+    }
+}
+
+// At an odd position above 0 the layer's last column has its chroma sample to itself only if the layer's width is odd;
+// at an even width that column needs a sample that the layer does not have. Below 0 the division rounds the other way.
+// Rows go alike.
+TEST(MergeLayer, AtAnOddPositionReachesItsLastColumnOnlyAtAnOddSize) {
+    const struct {
+        int x, y, width, height;
+        MRect rect;
+        ZVEResult result;
+    } cases[] = {
+        {7, 0, 28, 20, {0, 0, 40, 20}, ZVE_ERR_INVALID},  // up to its last column, 34
+        {7, 0, 28, 20, {0, 0, 34, 20}, ZVE_OK},           // one column short of it
+        {7, 0, 29, 20, {0, 0, 40, 20}, ZVE_OK},          {8, 0, 28, 20, {0, 0, 40, 20}, ZVE_OK},
+        {-3, 0, 28, 20, {0, 0, 40, 20}, ZVE_OK},         {-3, 0, 27, 20, {0, 0, 40, 20}, ZVE_OK},
+        {0, 5, 40, 12, {0, 0, 40, 20}, ZVE_ERR_INVALID},  // down to its last row, 16
+        {0, 5, 40, 12, {0, 0, 40, 16}, ZVE_OK},          {0, 5, 40, 13, {0, 0, 40, 20}, ZVE_OK},
+        {0, -3, 40, 22, {0, 0, 40, 20}, ZVE_OK},
+    };
+    for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420}) {
+        const Picture source = testPicture(format, 40, 20);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << format << ", case " << &c - cases);
+            const Placed layer{testPicture(format, c.width, c.height), c.x, c.y};
+            Picture result = source;
+            MRect rect = c.rect;
+            EXPECT_EQ(Merge({{ZVE_EFFECT_MergeFillColor_Layer, MergeFillColorParams{50}}}, source, &layer, nullptr)
+                          .call(result, source, rect),
+                      c.result);
+        }
+    }
+}
+
+// Two outputs that meet at an odd column or row. A fill colour through a mask writes the block that they share from
+// the pixels that each holds, so that only the later one, which holds its last pixel, gives the whole image's chroma.
+// A layer through a mask gives it from either.
+TEST(MergeLayer, ThroughAMaskGivesACutBlockItsChromaAsTheHeaderSays) {
+    const Placed mask{
+        mapped(blankPicture(MPF_GREY8, 40, 30), [](Rgb, int x, int y) { return grey((x * 97 + y * 57) % 256); })};
+    const std::pair<MRect, MRect> cuts[] = {{{0, 0, 21, 30}, {21, 0, 40, 30}}, {{0, 0, 40, 13}, {0, 13, 40, 30}}};
+    for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420, MPF_I422, MPF_I440}) {
+        const Picture source = testPicture(format, 40, 30);
+        const Placed layer{testPicture(format, 40, 30, 3)};
+        for (const EffectId id : {ZVE_EFFECT_MergeFillColor_Layer, ZVE_EFFECT_MergeFillColor}) {
+            const bool fromInside = id == ZVE_EFFECT_MergeFillColor;
+            const Merge merge({{id, MergeFillColorParams{70, 255, 140, 0}}}, source, &layer, &mask);
+            Picture whole = source;
+            merge.run(whole, source, source.bounds());
+            for (const auto& [first, second] : cuts) {
+                SCOPED_TRACE(testing::Message() << format << ", " << std::hex << id << ", " << second);
+                Picture own[2] = {blankPicture(format, 40, 30), blankPicture(format, 40, 30)};
+                Picture inTurn = blankPicture(format, 40, 30);
+                merge.run(own[0], source, first);
+                merge.run(own[1], source, second);
+                merge.run(inTurn, source, first);
+                merge.run(inTurn, source, second);
+                EXPECT_TRUE(sameBytes(inTurn, whole));
+                Picture merged = own[0];
+                for (size_t block = 0; block < source.blocks().size(); ++block) {
+                    for (size_t offset = 0; offset < source.blocks()[block].size(); ++offset) {
+                        const MRect pixels = pixelsOfByte(source, block, offset);
+                        const int corner = fromInside ? pixels.right - 1 : pixels.left;
+                        const int row = fromInside ? pixels.bottom - 1 : pixels.top;
+                        if (contains(second, {corner, row, corner + 1, row + 1}))
+                            merged.blocks()[block][offset] = own[1].blocks()[block][offset];
+                    }
+                }
+                EXPECT_TRUE(sameBytes(merged, whole));
+            }
+        }
     }
 }
 
