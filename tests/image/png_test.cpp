@@ -412,6 +412,29 @@ TEST(PngHandle, GivesAnInterlacedImagesLastBandOnlyTheRowsThatAreLeft) {
     EXPECT_EQ(png_decode(png.handle, &band), ZVE_ERR_DECODE);
 }
 
+// The bands of an interlaced image are cut from the picture that the first one decoded, at the size it had then.
+TEST(PngHandle, KeepsTheSizeOfAnInterlacedImageThatItHoldsInBands) {
+    const Picture picture = {.interlaced = true, .width = 33, .height = 17};
+    const Opened png(picture.file());
+    int32_t width = 11, height = 17;
+    ASSERT_EQ(PNG_DecodeSetDimension(png.handle->decoder, &width, &height), ZVE_OK);
+    ASSERT_EQ(std::pair(width, height), std::pair(11, 6));
+    const int rowBytes = picture.rowBytes(width);
+    Bytes rows(rowBytes * 3);
+    const MBitmap band = {MPF_RGB24, width, 3, {rowBytes}, {rows.data()}};
+    ASSERT_EQ(png_decode(png.handle, &band), ZVE_OK);
+
+    int32_t whole = 33, tall = 17;
+    ASSERT_EQ(PNG_DecodeSetDimension(png.handle->decoder, &whole, &tall), ZVE_ERR_INVALID);
+    EXPECT_EQ(std::pair(whole, tall), std::pair(33, 17));
+    PngInfo info;
+    ASSERT_EQ(PNG_DecodeGetPngInfo(png.handle->decoder, &info), ZVE_OK);
+    EXPECT_EQ(std::pair(info.width, info.height), std::pair(11u, 6u));
+    ASSERT_EQ(png_decode(png.handle, &band), ZVE_OK);
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(Bytes(rowOf(band, y), rowOf(band, y) + rowBytes), picture.decodedRow(3 + y, true, 3)) << "row " << y;
+}
+
 TEST(PngHandle, ReportsEveryFailedAllocationOfAnInterlacedBand) {
     const Picture picture = {.interlaced = true, .width = 33, .height = 17};
     Bytes file = picture.file();

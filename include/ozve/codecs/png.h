@@ -76,7 +76,8 @@ ZVE_API ZVEResult PNG_DecodeGetColorTab(PngDecoder* decoder, uint8_t* table, uin
 /*
  * Before the first row: scales the image down, by dropping pixels and keeping its proportions, to fit `*width` by
  * `*height`, and stores the size that results. It never enlarges. If either is 0, it only stores the file's own size.
- * A negative size gives ZVE_ERR_INVALID; that and ZVE_ERR_NO_MEMORY change nothing.
+ * A negative size gives ZVE_ERR_INVALID, and so does a call between the first and the last band of an interlaced
+ * image (see png_decode), whose bands keep the size of the first; that and ZVE_ERR_NO_MEMORY change nothing.
  */
 ZVE_API ZVEResult PNG_DecodeSetDimension(PngDecoder* decoder, int32_t* width, int32_t* height);
 
