@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char* kAbout =
+    "usage: ozve_bench [OPTION...]\n"
     "Times the library in passes: the counter `passes` is the time of a call over the time that a plain loop takes to\n"
     "put a 1920 x 1080 RGB24 image through three lookup tables, measured in the same run. `scripts/bench` builds and\n"
     "runs it. Its options:\n\n";
