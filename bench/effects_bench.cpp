@@ -4,6 +4,7 @@
 #include <string>
 
 #include <ozve/effects/neighbourhood.h>
+#include <ozve/effects/spatial.h>
 
 #include "bench/pass.h"
 #include "presets/effect_instance.h"
@@ -55,18 +56,27 @@ void addSizes(const char* name) {
     }
     for (const char* name : {"NegativeLut", "Blur", "WarmLomo", "Flare07", "A10", "ShardsBW", "GaussBlur"})
         addSizes(name);
-    // How the cost grows: with the taps of a weighted blur, and not at all with the radius of a box.
+    // How the cost grows: with the taps of a weighted blur and the length of a streak, and hardly at all with the
+    // radius of a box.
     const auto addSpread = [](std::string name, EffectId id, auto params) {
-        add("effect/neighbourhood/" + name, [id, params](benchmark::State& state) {
+        add("effect/" + name, [id, params](benchmark::State& state) {
             timeEffect(state, scene(MPF_RGB24), [&](const Picture& like) { return EffectInstance(id, params, like); });
         });
     };
     for (const uint32_t radius : {1, 5, 10, 20, 40}) {
-        addSpread("GaussBlur/taps:" + std::to_string(2 * radius + 1), ZVE_EFFECT_GaussBlur, GaussBlurParams{radius});
+        addSpread("neighbourhood/GaussBlur/taps:" + std::to_string(2 * radius + 1), ZVE_EFFECT_GaussBlur,
+                  GaussBlurParams{radius});
     }
     for (const int radius : {2, 10, 40, 100}) {
-        addSpread("Definition/radius:" + std::to_string(radius), ZVE_EFFECT_Definition,
+        addSpread("neighbourhood/Definition/radius:" + std::to_string(radius), ZVE_EFFECT_Definition,
                   DefinitionParams{radius, 60, 50});
+    }
+    for (const int32_t level : {10, 40, 100}) {
+        addSpread("neighbourhood/MotionBlur/level:" + std::to_string(level), ZVE_EFFECT_MotionBlur,
+                  FilterParamBlock{.size = 15, .intensity = 100, .level = level});
+    }
+    for (const int radius : {1, 10, 100, 300}) {
+        addSpread("spatial/Blur/radius:" + std::to_string(radius), ZVE_EFFECT_Blur, BlurParams{radius});
     }
     add("chain/ThreeTables", [](benchmark::State& state) {
         timeEffect(state, scene(MPF_RGB24), [](const Picture& like) {

@@ -1,26 +1,20 @@
 // A small host: it knows the library only through <ozve/...>.
+#include <algorithm>
+#include <array>
+#include <cctype>
 #include <cstdio>
 #include <stdexcept>
 
 #include "examples/auto_correct.h"
 #include "examples/contact_sheet.h"
 #include "examples/engine_mode.h"
+#include "usage.h"
 
 namespace ozve::demo {
 namespace {
 
 using presets::Preset;
 using Arguments = std::span<const std::string>;
-
-constexpr const char* kUsage = R"(usage:
-  scripts/demo                                            a contact sheet of every effect: build/demo.png
-  scripts/demo IN.png OUT.png EFFECT                      apply an effect, with typical parameters
-  scripts/demo --sheet IN.png OUT.png [EFFECT|FAMILY]...  a labelled contact sheet of some effects, or of all
-  scripts/demo --mode IN.png OUT.png MODE [TEXTURES]      run a mode of the image engine, 0 to 19
-  scripts/demo --auto IN.png OUT.png                      measure a picture, and correct its white balance and levels
-  scripts/demo --list                                     list the effects
-"scene" in place of IN.png is the sample scene. `scripts/paint --engine TEXTURES` makes the folder that some modes need.
-)";
 
 std::runtime_error noSuchEffect(const std::string& name) {
     return std::runtime_error("no effect is called \"" + name + "\"; --list shows the names");
@@ -33,14 +27,40 @@ void list() {
     }
 }
 
+bool sameInAnyCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
+    return std::ranges::equal(a, b, {}, lower, lower);
+}
+
+// As --list writes it, then in any case. On a sheet a family counts as well, and "softlight" is a family there, where
+// "SoftLight" and "SOFTLIGHT" are an effect.
+std::vector<const Preset*> named(const std::string& name, bool takesFamilies) {
+    const auto asWritten = [](std::string_view a, std::string_view b) { return a == b; };
+    using Same = bool (*)(std::string_view, std::string_view);
+    using Part = std::string_view Preset::*;
+    const std::pair<Part, Same> onSheets[] = {{&Preset::name, asWritten},
+                                              {&Preset::family, asWritten},
+                                              {&Preset::name, sameInAnyCase},
+                                              {&Preset::family, sameInAnyCase}};
+    const std::pair<Part, Same> alone[] = {
+        {&Preset::name, asWritten}, {&Preset::name, sameInAnyCase}, {&Preset::family, sameInAnyCase}};
+    for (const auto& [part, same] : takesFamilies ? std::span<const std::pair<Part, Same>>(onSheets) : alone) {
+        std::vector<const Preset*> found;
+        for (const Preset& preset : presets::allPresets()) {
+            if (same(preset.*part, name)) found.push_back(&preset);
+        }
+        if (found.empty()) continue;
+        if (part == &Preset::family && !takesFamilies)
+            throw std::runtime_error(name + " is a family: name one of its effects, or make a --sheet of it");
+        return found;
+    }
+    throw noSuchEffect(name);
+}
+
 std::vector<const Preset*> select(Arguments names) {
     std::vector<const Preset*> selected;
     for (const std::string& name : names) {
-        const size_t before = selected.size();
-        for (const Preset& preset : presets::allPresets()) {
-            if (preset.name == name || preset.family == name) selected.push_back(&preset);
-        }
-        if (selected.size() == before) throw noSuchEffect(name);
+        std::ranges::copy(named(name, true), std::back_inserter(selected));
     }
     if (!names.empty()) return selected;
     for (const Preset& preset : presets::allPresets()) {
@@ -56,21 +76,28 @@ void write(const Photo& photo, const std::string& path) {
 
 int run(Arguments arguments) {
     const std::string command = arguments.empty() ? "" : arguments[0];
-    if (command == "--list" && arguments.size() == 1) {
+    if (command == "--help" || command == "-h") {
+        std::fputs(kUsage, stdout);
+    } else if (command == "--list" && arguments.size() == 1) {
         list();
     } else if (command == "--sheet" && arguments.size() >= 3) {
         write(contactSheet(load(arguments[1]), select(arguments.subspan(3))), arguments[2]);
     } else if (command == "--auto" && arguments.size() == 3) {
         write(autoCorrect(load(arguments[1])), arguments[2]);
     } else if (command == "--mode" && (arguments.size() == 4 || arguments.size() == 5)) {
-        write(applyMode(load(arguments[1]), arguments[3], arguments.size() == 5 ? arguments[4] : "."), arguments[2]);
-    } else if (!command.starts_with("--") && arguments.size() == 3) {
-        const Preset* preset = presets::findPreset(arguments[2]);
-        if (!preset) throw noSuchEffect(arguments[2]);
-        write(applyEffect(*preset, load(arguments[0])), arguments[1]);
+        write(applyMode(load(arguments[1]), arguments[3], arguments.size() == 5 ? arguments[4] : ""), arguments[2]);
+    } else if (!command.starts_with("-") && arguments.size() == 3) {
+        write(applyEffect(*named(arguments[2], false).front(), load(arguments[0])), arguments[1]);
     } else {
-        std::fputs(kUsage, command == "--help" ? stdout : stderr);
-        return command == "--help" ? 0 : 2;
+        const bool known = std::ranges::count(std::array{"--list", "--sheet", "--auto", "--mode"}, command) != 0;
+        if (command.starts_with("-") && !known) {
+            std::fprintf(stderr, "scripts/demo: unknown option: %s\n", command.c_str());
+        } else {
+            std::fprintf(stderr, "scripts/demo: wrong number of arguments%s%s\n", known ? " for " : "",
+                         known ? command.c_str() : "");
+        }
+        std::fputs(kUsage, stderr);
+        return 2;
     }
     return 0;
 }

@@ -1,6 +1,9 @@
 #include "fuzz/input.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
 
 namespace ozve::fuzz {
 
@@ -71,6 +74,25 @@ bool sameBytes(const Picture& first, const Picture& second) {
 }
 
 }  // namespace ozve::fuzz
+
+// libFuzzer's own options begin with one dash, and it passes over those with two in silence.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    const char* program = (*argv)[0];
+    for (int i = 1; i < *argc; ++i) {
+        const std::string_view argument = (*argv)[i];
+        const bool help = argument == "--help" || argument == "-h";
+        if (!help && !argument.starts_with("--")) continue;
+        if (!help) std::fprintf(stderr, "%s: unknown option: %s\n", program, (*argv)[i]);
+        std::fprintf(
+            help ? stdout : stderr,
+            "usage: %s [-OPTION=VALUE...] [FOLDER...]  fuzz, from the cases in the folders and into the first\n"
+            "       %s [-OPTION=VALUE...] FILE...      run the cases in the files once, as a finding is repeated\n"
+            "`scripts/fuzz` builds and runs the targets. The OPTIONs are libFuzzer's; -help=1 lists them.\n",
+            program, program);
+        std::exit(help ? 0 : 2);
+    }
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ozve::fuzz::Input input({data, size});

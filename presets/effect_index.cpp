@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "presets/preset.h"
 
@@ -68,4 +69,16 @@ void printIndex() {
 }  // namespace
 }  // namespace ozve::presets
 
-int main() { ozve::presets::printIndex(); }
+int main(int argc, char** argv) {
+    const std::string_view argument = argc > 1 ? argv[1] : "";
+    if (argc == 1) {
+        ozve::presets::printIndex();
+        return 0;
+    }
+    const bool help = argc == 2 && (argument == "--help" || argument == "-h");
+    if (!help) std::fprintf(stderr, "ozve_effect_index: it takes no arguments, and was given %s\n", argv[1]);
+    std::fputs(
+        "usage: ozve_effect_index\nPrints the list of the presets that `scripts/document` saves as docs/effects.md.\n",
+        help ? stdout : stderr);
+    return help ? 0 : 2;
+}

@@ -5,16 +5,12 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "resources/painter/lettering.h"
 #include "resources/painter/recipe.h"
+#include "usage.h"
 
 namespace ozve::painter {
 namespace {
-
-constexpr const char* kUsage =
-    "usage: scripts/paint [NAME|FAMILY...]                   repaint these textures, or all\n"
-    "       scripts/paint --sheet FILE.png [NAME|FAMILY...]  only show them, side by side\n"
-    "       scripts/paint --engine FOLDER                    write texture files for the image engine\n"
-    "The family `samples` shows the vocabulary. It can only go on a sheet.\n";
 
 constexpr std::string_view kSamples = "samples";
 
@@ -48,6 +44,8 @@ std::vector<Job> jobsNamed(std::span<const std::string> names, bool withSamples)
         const size_t before = jobs.size();
         std::copy_if(all.begin(), all.end(), std::back_inserter(jobs),
                      [&](const Job& job) { return job.family == name || job.recipe.name == name; });
+        if (jobs.size() == before && name == kSamples)
+            throw std::invalid_argument("the samples can only go on a sheet");
         if (jobs.size() == before) throw std::invalid_argument("there is no recipe for " + name + "\n" + kUsage);
     }
     return jobs;
@@ -80,42 +78,59 @@ void repaint(const std::vector<Job>& jobs) {
     });
 }
 
-// Draws a picture in a cell of the sheet, over a chequerboard, reduced by the least whole factor that makes it fit.
-void drawCell(Raster<Colour>& sheet, Spot cell, const Raster<Colour>& picture) {
-    const auto factor = [](int size, int room) { return (size + room - 1) / room; };
-    const int reduction =
-        std::max(factor(picture.frame.width, cell.frame.width), factor(picture.frame.height, cell.frame.height));
+// The least whole factor that makes a picture fit a square of side `room`.
+int reductionOf(const Recipe& recipe, int room) {
+    const auto factor = [room](int size) { return (size + room - 1) / room; };
+    return std::max(factor(recipe.width), factor(recipe.height));
+}
+
+// Draws a picture reduced by a whole factor, over a chequerboard.
+void drawReduced(Raster<Colour>& sheet, int left, int top, const Raster<Colour>& picture, int reduction) {
     for (int y = 0; y * reduction < picture.frame.height; ++y) {
         for (int x = 0; x * reduction < picture.frame.width; ++x) {
             const Colour ground = grey((x / 16 + y / 16) % 2 ? 0.35 : 0.45);
             Colour mean;
             for (int i = 0; i < reduction * reduction; ++i) {
-                const Colour top = picture.at(x * reduction + i % reduction, y * reduction + i / reduction);
-                mean = mix(mean, blend(ground, top, Blend::normal), 1.0 / (i + 1));
+                const Colour above = picture.at(x * reduction + i % reduction, y * reduction + i / reduction);
+                mean = mix(mean, blend(ground, above, Blend::normal), 1.0 / (i + 1));
             }
-            sheet[{sheet.frame, cell.column + x, cell.row + y}] = mean;
+            sheet[{sheet.frame, left + x, top + y}] = mean;
         }
     }
 }
 
+// Each picture reduced to fit a cell, and labelled under it with its name and size.
 void writeSheet(const std::filesystem::path& path, const std::vector<Job>& jobs) {
-    constexpr int kGap = 4;
+    constexpr int kGap = 6;
     constexpr int kWidest = 2400;
+    constexpr int kLabelWidth = 200;
     const int count = int(jobs.size());
     const int columns = int(std::ceil(std::sqrt(count)));
-    Frame cell{1, 1};
+    const int room = kWidest / columns;
+    Frame cell{std::min(kLabelWidth, room), 1};  // the largest picture as it is reduced
     for (const Job& job : jobs) {
-        cell.width = std::clamp(job.recipe.width, cell.width, kWidest / columns);
-        cell.height = std::clamp(job.recipe.height, cell.height, kWidest / columns);
+        const int reduction = reductionOf(job.recipe, room);
+        cell.width = std::max(cell.width, (job.recipe.width + reduction - 1) / reduction);
+        cell.height = std::max(cell.height, (job.recipe.height + reduction - 1) / reduction);
     }
-    const Frame pitch{cell.width + kGap, cell.height + kGap};
-    Raster<Colour> sheet({columns * pitch.width, (count + columns - 1) / columns * pitch.height}, grey(0.2));
+    const Frame pitch{cell.width + kGap, cell.height + kLabelHeight + kGap};
+    const auto leftOf = [&](int index) { return kGap + index % columns * pitch.width; };
+    const auto topOf = [&](int index) { return kGap + index / columns * pitch.height; };
+    Raster<Colour> sheet({kGap + columns * pitch.width, kGap + (count + columns - 1) / columns * pitch.height},
+                         grey(0.1));
     int index = 0;
-    paintEach(jobs, [&](const Job&, const Canvas& canvas, const StoredPicture&) {
-        drawCell(sheet, {cell, index % columns * pitch.width, index / columns * pitch.height}, canvas.pixels());
+    paintEach(jobs, [&](const Job& job, const Canvas& canvas, const StoredPicture&) {
+        drawReduced(sheet, leftOf(index), topOf(index), canvas.pixels(), reductionOf(job.recipe, room));
         ++index;
     });
-    writePng(path, {sheet.frame.width, sheet.frame.height, ColourType::rgb, pixelsOf(sheet, ColourType::rgb)});
+
+    std::vector<uint8_t> bytes = pixelsOf(sheet, ColourType::rgb);
+    for (index = 0; index < count; ++index) {
+        const Recipe& recipe = jobs[index].recipe;
+        drawLabel({sheet.frame.width, bytes}, leftOf(index), topOf(index) + cell.height + 4, leftOf(index) + cell.width,
+                  recipe.name + " " + std::to_string(recipe.width) + " x " + std::to_string(recipe.height));
+    }
+    writePng(path, {sheet.frame.width, sheet.frame.height, ColourType::rgb, bytes});
 }
 
 // Each picture whole in three widths, and the widest also in quarters, one for each of the engine's bands.
@@ -143,12 +158,19 @@ void writeEngineFolder(const std::filesystem::path& folder) {
 }
 
 void run(std::span<const std::string> arguments) {
-    if (arguments.size() >= 2 && arguments[0] == "--sheet") {
-        writeSheet(arguments[1], jobsNamed(arguments.subspan(2), true));
-    } else if (arguments.size() == 2 && arguments[0] == "--engine") {
-        writeEngineFolder(arguments[1]);
-    } else if (!arguments.empty() && arguments[0] == "--help") {
+    const std::string command = arguments.empty() ? "" : arguments[0];
+    if (command == "--help" || command == "-h") {
         std::fputs(kUsage, stdout);
+    } else if (command == "--sheet" && arguments.size() >= 2) {
+        writeSheet(arguments[1], jobsNamed(arguments.subspan(2), true));
+    } else if (command == "--engine" && arguments.size() == 2) {
+        writeEngineFolder(arguments[1]);
+    } else if (command == "--sheet" || command == "--engine") {
+        throw std::invalid_argument(
+            command + (command == "--sheet" ? " takes FILE.png, then the names if any\n" : " takes one FOLDER\n") +
+            kUsage);
+    } else if (command.starts_with("-")) {
+        throw std::invalid_argument("unknown option: " + command + "\n" + kUsage);
     } else {
         repaint(jobsNamed(arguments, false));
     }
@@ -162,7 +184,8 @@ int main(int argc, char** argv) {
         ozve::painter::run(std::vector<std::string>(argv + 1, argv + argc));
         return 0;
     } catch (const std::exception& failure) {
-        std::fprintf(stderr, "paint: %s\n", failure.what());
+        const std::string_view message = failure.what();
+        std::fprintf(stderr, "scripts/paint: %s%s", message.data(), message.ends_with('\n') ? "" : "\n");
         return 1;
     }
 }

@@ -142,6 +142,46 @@ Bytes greyRamp() {
     return palette;
 }
 
+// What the last call reported, or a general fault if it reported nothing.
+std::error_code lastError() { return {errno ? errno : EIO, std::generic_category()}; }
+
+// Where a chain of symbolic links leads, which may be a file that is still to be made.
+std::filesystem::path destinationOf(std::filesystem::path path, std::error_code& error) {
+    for (int links = 0; links < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+         ++links) {
+        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+// Writes a draft beside the file and renames it over the file, so that a failure leaves the file as it was.
+void replaceFile(const std::filesystem::path& path, const std::filesystem::path& destination, ByteView bytes) {
+    std::filesystem::path draft = destination;
+    draft += ".part";
+    errno = 0;
+    std::ofstream stream(draft, std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    stream.close();
+
+    std::error_code error = stream ? std::error_code() : lastError();
+    if (stream) std::filesystem::rename(draft, destination, error);
+    if (stream && !error) return;
+    std::error_code ignored;
+    std::filesystem::remove(draft, ignored);
+    throw std::system_error(error, "cannot write " + path.string());
+}
+
+// A device, a pipe or a terminal is written to as it is: a file renamed over it would take its place.
+void writeThrough(const std::filesystem::path& path, const std::filesystem::path& destination, ByteView bytes) {
+    errno = 0;
+    std::ofstream stream(destination, std::ios::binary);
+    stream.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    stream.close();
+    if (!stream) throw std::system_error(lastError(), "cannot write " + path.string());
+}
+
 }  // namespace
 
 Bytes encodePng(const PngImage& image, PngEffort effort) {
@@ -158,18 +198,16 @@ Bytes encodePng(const PngImage& image, PngEffort effort) {
 }
 
 void writeFile(const std::filesystem::path& path, ByteView bytes) {
-    std::filesystem::path draft = path;
-    draft += ".part";
-    std::ofstream stream(draft, std::ios::binary);
-    stream.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
-    stream.close();
-
-    std::error_code error(stream ? 0 : errno, std::generic_category());
-    if (stream) std::filesystem::rename(draft, path, error);
-    if (stream && !error) return;
-    std::error_code ignored;
-    std::filesystem::remove(draft, ignored);
-    throw std::system_error(error, "cannot write " + path.string());
+    std::error_code error;
+    const std::filesystem::path destination = destinationOf(path, error);
+    const std::filesystem::file_status status = std::filesystem::status(destination, error);
+    if (error && error != std::errc::no_such_file_or_directory)
+        throw std::system_error(error, "cannot write " + path.string());
+    if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) {
+        replaceFile(path, destination, bytes);
+    } else {
+        writeThrough(path, destination, bytes);
+    }
 }
 
 }  // namespace ozve::painter

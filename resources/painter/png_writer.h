@@ -28,7 +28,8 @@ enum class PngEffort {
 
 std::vector<uint8_t> encodePng(const PngImage& image, PngEffort effort = PngEffort::quick);
 
-// Replaces the file, or leaves it as it was.
+// Replaces a regular file whole, or leaves it as it was; a symbolic link is followed to the file that it names.
+// Anything else, such as a device or a pipe, is written to as it is, and never replaced.
 void writeFile(const std::filesystem::path& path, std::span<const uint8_t> bytes);
 
 inline void writePng(const std::filesystem::path& path, const PngImage& image) { writeFile(path, encodePng(image)); }
