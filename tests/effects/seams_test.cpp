@@ -39,6 +39,14 @@ struct Cut {
     }
 };
 
+// A seam through every block of a row, so that an effect whose cut blocks follow their pixels shows it somewhere.
+std::vector<int> oddColumns(int room) {
+    std::vector<int> columns;
+    for (int x = room + 3; x < room + 44; x += 2)
+        columns.push_back(x);
+    return columns;
+}
+
 // In a picture of kWidth x kHeight with `room` about it on every side, which keeps the parity of every coordinate.
 std::vector<Cut> cutsWithin(int room) {
     const int r = room;
@@ -46,6 +54,7 @@ std::vector<Cut> cutsWithin(int room) {
         {"at even seams", {0, 0, kWidth + 2 * r, kHeight + 2 * r}, {r + 14, r + 30}, {r + 10}, true},
         {"at odd seams, inside odd edges", {r + 3, r + 1, r + 41, r + 27}, {r + 15, r + 27}, {r + 13}},
         {"at odd seams, narrow", {r + 5, r + 3, r + 39, r + 29}, {r + 9, r + 11, r + 33}, {r + 7, r + 9, r + 19}},
+        {"at every odd column", {r + 1, r, r + 44, r + 30}, oddColumns(r), {r + 11, r + 21}},
     };
 }
 
@@ -100,8 +109,10 @@ protected:
 //   - in reverse order too, but where a seam cuts a block cut from the inside: another output may have written it.
 // A block of the default kind whose first pixel lies outside the outputs is left alone or written as the whole image
 // has it, and nothing else outside them changes. Of an effect whose cut blocks depend on the outputs, only the blocks
-// that no edge cuts are compared (on packed 4:2:2, the pairs). At even seams only the image's edges cut blocks, so that
-// every order and every buffer gives the whole image, and so does running in place, for an effect that may.
+// that no edge cuts are compared (on packed 4:2:2, the pairs); but at odd seams some cut block must miss the whole
+// image's bytes in the buffer of the output that holds its first pixel, and some in that of the one that holds its
+// last, or one of the two rules holds after all. At even seams only the image's edges cut blocks, so that every order
+// and every buffer gives the whole image, and so does running in place, for an effect that may.
 TEST_P(Seams, GiveTheWholeImageByTheRuleOfTheKind) {
     if (preset.has(kWholeImageOnly) || (preset.has(kDependsOnRectangle) && !preset.edgeColumns)) return;
     for (const MPixelFormat format : preset.formats) {
@@ -129,6 +140,7 @@ TEST_P(Seams, GiveTheWholeImageByTheRuleOfTheKind) {
             whole.fillBytes(0);
             run(whole, source.bounds());
 
+            int oddCuts = 0, missedByFirst = 0, missedByLast = 0;
             for (const Cut& cut : cutsWithin(room)) {
                 SCOPED_TRACE(cut.name);
                 const std::vector<MRect> outputs = cut.outputs();
@@ -147,6 +159,7 @@ TEST_P(Seams, GiveTheWholeImageByTheRuleOfTheKind) {
                 for (auto output = outputs.rbegin(); output != outputs.rend(); ++output) {
                     run(backward, *output);
                 }
+                oddCuts += !cut.isEven;
                 std::optional<Picture> inPlace;
                 if (cut.isEven && !preset.has(kNeedsDistinctBuffers)) {
                     inPlace.emplace(source);
@@ -176,9 +189,15 @@ TEST_P(Seams, GiveTheWholeImageByTheRuleOfTheKind) {
                         const size_t last = holder(outputs, pixels.right - 1, pixels.bottom - 1);
                         const size_t giver = fromInside ? last : first;
                         const bool isCut = first != last || !contains(cut.all, pixels);
-                        if (cutsDepend && (isPacked ? isCutPair(outputs, cut.all, pixels) : block > 0 && isCut))
-                            continue;
                         const int wanted = byteOf(whole);
+                        if (cutsDepend && (isPacked ? isCutPair(outputs, cut.all, pixels) : block > 0 && isCut)) {
+                            const auto misses = [&](size_t i) {
+                                return i < outputs.size() && byteOf(own[i]) != wanted;
+                            };
+                            missedByFirst += misses(first);
+                            missedByLast += misses(last);
+                            continue;
+                        }
                         if (giver == outputs.size()) {
                             if (!fromInside && byteOf(forward) != kUntouched)
                                 expect("at the edge, by a later pixel", byteOf(forward), wanted, block, offset);
@@ -192,6 +211,12 @@ TEST_P(Seams, GiveTheWholeImageByTheRuleOfTheKind) {
                         }
                     }
                 }
+            }
+            if (cutsDepend && oddCuts > 0) {
+                EXPECT_TRUE(missedByFirst > 0 && missedByLast > 0)
+                    << "said to depend on the outputs, yet its cut blocks follow a rule: " << missedByFirst
+                    << " missed by the output holding the first pixel, " << missedByLast
+                    << " by the one holding the last";
             }
         }
     }
