@@ -169,10 +169,10 @@ ZVE_API ZVEResult ZVEDestroyMerge(EffectHandle handle);
  * 4:2:2 and of 1 x 2 on MPF_I440, an edge of the output that lies inside the image on an odd column or row cuts
  * through blocks. Unless an effect's or its family's header says otherwise, such a block gets the whole image's chroma
  * from the output that holds its first pixel, the top-left one, and any other output leaves it alone or writes the
- * same. An effect that is said to write cut blocks from the pixels
- * inside may write any block that its output touches from the pixels that the output holds, and only the output that
- * holds the block's last pixel in the image, the bottom-right one, is sure to give it the whole image's chroma. So, for
- * the whole image's bytes from several outputs into images other than the source:
+ * same. An effect that is said to write cut blocks from the pixels inside may write any block that its output touches
+ * from the pixels that the output holds, and only the output that holds the block's last pixel in the image, the
+ * bottom-right one, is sure to give it the whole image's chroma. So, for the whole image's bytes from several outputs
+ * into images other than the source:
  *
  *   - Outputs whose edges inside the image all lie on even columns and rows cut no block, and give them in any order,
  *     into one image or into buffers of their own.
