@@ -187,7 +187,8 @@ ZVEResult PngReader::readInto(const MBitmap& bitmap) {
     const int64_t rowBytes = bytesFor(outWidth_);
     if (bitmap.width < outWidth_ || std::abs(int64_t{bitmap.pitch[0]}) < rowBytes) return ZVE_ERR_REFUSED;
     if (passes_ > 1 && (!wholeImage_.empty() || (!started_ && bitmap.height < outHeight_))) return readBand(bitmap);
-    for (int y = 0; isScaled() && y < bitmap.height; ++y)
+    // Rows are sampled into zeros; those that the image has no more of are left as they were.
+    for (int y = 0; isScaled() && y < std::min(bitmap.height, rowsLeft()); ++y)
         std::memset(rowOf(bitmap, y), 0, size_t(rowBytes));
 
     return guarded([&] {
@@ -197,6 +198,11 @@ ZVEResult PngReader::readInto(const MBitmap& bitmap) {
                 nextRow(y < bitmap.height ? rowOf(bitmap, y) : nullptr);
         }
     });
+}
+
+int PngReader::rowsLeft() const {
+    if (status_ != ZVE_OK || pass_ == passes_) return 0;
+    return started_ && pass_ + 1 == passes_ ? outHeight_ - outRowsMade_ : outHeight_;
 }
 
 // Every row of the image gets pixels in its last pass, so that a band cannot be whole until all the passes before

@@ -53,6 +53,7 @@ private:
     ZVEResult guarded(Step step);
 
     bool isScaled() const { return scale_ != 1; }
+    int rowsLeft() const;  // that the last pass has still to give; all of them before it
     int64_t bytesFor(int pixels) const { return (int64_t{pixels} * pixelDepth_ + 7) / 8; }
 
     // An interlaced image in bands: all of it is decoded at the first band, and each band is copied from there.

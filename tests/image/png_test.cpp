@@ -390,26 +390,39 @@ TEST(PngHandle, DecodesInBandsInterlacedOrNot) {
                 }
                 EXPECT_EQ(watch.liveBlocks(), heldAfterFirstBand - (interlaced && bands.size() > 1))
                     << "the whole image is let go with the last band";
-                Bytes row(rowBytes);
+                Bytes row(rowBytes, 0xEE);
                 const MBitmap beyond = {MPF_RGB24, width, 1, {rowBytes}, {row.data()}};
                 EXPECT_EQ(png_decode(png.handle, &beyond), ZVE_ERR_DECODE);
+                EXPECT_EQ(row, Bytes(rowBytes, 0xEE)) << "a row past the image is left as it was";
             }
         }
     }
 }
 
-TEST(PngHandle, GivesAnInterlacedImagesLastBandOnlyTheRowsThatAreLeft) {
-    const Picture picture = {.interlaced = true, .width = 33, .height = 17};
-    const Opened png(picture.file());
-    Bytes rows(99 * 12, 0xEE);
-    const MBitmap band = {MPF_RGB24, 33, 12, {99}, {rows.data()}};
-    ASSERT_EQ(png_decode(png.handle, &band), ZVE_OK);
-    std::ranges::fill(rows, 0xEE);
-    EXPECT_EQ(png_decode(png.handle, &band), ZVE_ERR_DECODE);
-    for (int y = 0; y < 5; ++y)
-        EXPECT_EQ(Bytes(rowOf(band, y), rowOf(band, y) + 99), picture.decodedRow(12 + y)) << "row " << 12 + y;
-    EXPECT_EQ(Bytes(rowOf(band, 5), rows.data() + rows.size()), Bytes(99 * 7, 0xEE));
-    EXPECT_EQ(png_decode(png.handle, &band), ZVE_ERR_DECODE);
+TEST(PngHandle, GivesTheLastBandOnlyTheRowsThatAreLeft) {
+    for (const bool interlaced : {false, true}) {
+        for (const int step : {1, 3}) {
+            SCOPED_TRACE(testing::Message() << (interlaced ? "interlaced" : "not interlaced") << ", step " << step);
+            const Picture picture = {.interlaced = interlaced, .width = 33, .height = 17};
+            const Opened png(picture.file());
+            int32_t width = 33 / step, height = 17;
+            ASSERT_EQ(PNG_DecodeSetDimension(png.handle->decoder, &width, &height), ZVE_OK);
+            const int rowBytes = picture.rowBytes(width), left = 2, first = height - left;
+            Bytes rows(rowBytes * first, 0xEE);
+            const MBitmap band = {MPF_RGB24, width, first, {rowBytes}, {rows.data()}};
+            ASSERT_EQ(png_decode(png.handle, &band), ZVE_OK);
+            std::ranges::fill(rows, 0xEE);
+            EXPECT_EQ(png_decode(png.handle, &band), ZVE_ERR_DECODE);
+            for (int y = 0; y < left; ++y) {
+                EXPECT_EQ(Bytes(rowOf(band, y), rowOf(band, y) + rowBytes), picture.decodedRow(first + y, true, step))
+                    << "row " << first + y;
+            }
+            EXPECT_EQ(Bytes(rowOf(band, left), rows.data() + rows.size()), Bytes(rowBytes * (first - left), 0xEE));
+            std::ranges::fill(rows, 0xEE);
+            EXPECT_EQ(png_decode(png.handle, &band), ZVE_ERR_DECODE);
+            EXPECT_EQ(rows, Bytes(rows.size(), 0xEE)) << "past the image nothing is written";
+        }
+    }
 }
 
 // The bands of an interlaced image are cut from the picture that the first one decoded, at the size it had then.

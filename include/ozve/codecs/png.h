@@ -125,7 +125,8 @@ ZVE_API ZVEResult png_get_property(PngHandle* handle, int32_t id, PngProperty* p
  * decodes all of it into memory of the decoder's own, of as many bytes as the image's rows (as scaled); the bands are
  * copied from there, and the memory is released with the last band or the handle. Returns ZVE_ERR_REFUSED if the
  * bitmap's width or pitch is too small for a row, and otherwise the results of PNG_DecodeScanLines: when fewer rows are
- * left than the bitmap has, they are decoded and followed by ZVE_ERR_DECODE.
+ * left than the bitmap has, they are decoded and followed by ZVE_ERR_DECODE, and the bitmap's rows beyond them are
+ * left as they were.
  */
 ZVE_API ZVEResult png_decode(PngHandle* handle, const MBitmap* bitmap);
 /* Releases the handle and its decoder. */
