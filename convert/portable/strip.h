@@ -56,7 +56,10 @@ struct Mapping {
 };
 
 // The loops work through a strip in columns of limited width, so that their rows fit on the stack and in the cache.
-inline constexpr int kMaxSpan = 512;
+// A column takes in the whole of a camera's 1920-pixel row, so that each row is read and written in one run. In
+// columns of 512 the pieces of a row were read a page apart, the loads that first touched them waited on memory, and
+// conversions took a sixth to a third longer. The deepest loop keeps about 130 KB on the stack of a 64-bit host.
+inline constexpr int kMaxSpan = 2048;
 
 struct Span {
     int left, right;

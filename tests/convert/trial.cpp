@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "convert/portable/strip.h"
+
 namespace ozve::convert {
 namespace {
 
@@ -23,7 +25,8 @@ struct Dice {
 
 void rollSizes(const Dice& dice, ConversionRequest& request) {
     auto& [dst, src, params] = request;
-    dst.width = dice.oneIn(60) ? dice.between(520, 1100) : dice.between(1, 56);
+    // A wide image is cut into two or three spans.
+    dst.width = dice.oneIn(60) ? dice.between(kMaxSpan + 8, 2 * kMaxSpan + 76) : dice.between(1, 56);
     dst.height = dst.width > 56 ? dice.between(1, 9) : dice.between(1, dice.oneIn(8) ? 72 : 28);
     const int scale = dice.between(0, 7);
     if (scale == 0 || dice.oneIn(2)) {
