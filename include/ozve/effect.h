@@ -83,11 +83,14 @@ typedef struct MergeRect {
  * code: it gives what its effect gives alone where that too is compiled for the format, and elsewhere the bytes of its
  * generic form (see ZVEEffectProcess_C_Slow), but for these looks of generated code:
  *
- *   ZVE_EFFECT_Sharpen             edges only. With L the luma of 9 times the pixel less the sum of the nine around
- *                                  it, where L lies outside -48..48 the pixel's luma moves by L w / 256, limited to
- *                                  0..255, and each channel with it. In row y, w = 3 (s + s (d d + H H / 4) / D) / 2,
- *                                  for the strength s, the image's sides W and H, d = y - W / 2, and D = (W W + H H)
- *                                  / 4, or 1 where that is 0.
+ *   ZVE_EFFECT_Sharpen             edges only. Let L be the luma of 9 times the pixel less the sum of the nine
+ *                                  around it, and Y the pixel's luma. Where L lies outside -48..48, the new luma is
+ *                                  Y + L w / 256, limited to 0..255; every channel then moves by the same amount, the
+ *                                  new luma less Y, and is limited to 0..255 on its own. In row y the weight is
+ *                                  w = 3 (s + s (d d + H H / 4) / D) / 2, for the strength s (0..100) and the image's
+ *                                  width W and height H, where d = y - W / 2, the row less half the width (not the
+ *                                  height), and D = (W W + H H) / 4, or 1 where that is 0. So the sharpening is
+ *                                  weakest half the width down, and grows away from there.
  *   ZVE_EFFECT_Blur                the mean of the row's 2 radius + 1 pixels alone
  *   ZVE_EFFECT_OilPaint            each channel takes a commonest level of its own, in a window twice as wide, which
  *                                  depends on where the rectangle starts

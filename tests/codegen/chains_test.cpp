@@ -155,7 +155,9 @@ TEST(CompiledChains, GiveTheirStepsOneByOneAsTheyRunAloneOrAsGeneratedCode) {
 }
 
 // On the host the chain gives the negative, sharpened as Sharpen does alone. On ARM the negative is compiled, and
-// Sharpen with it: only edges are sharpened, by the weight of their row.
+// Sharpen with it: only edges are sharpened, by the weight of their row. On this picture a weight taken about half
+// the height down, channels moved by the whole change without the luma's limit, or one move kept within every
+// channel's room would each give other bytes.
 TEST(CompiledChains, SharpenEdgesOnlyByTheWeightOfTheirRow) {
     constexpr int kWidth = 7, kHeight = 5, kStrength = 60;
     Picture source(MPF_RGB24, kWidth, kHeight);

@@ -415,6 +415,46 @@ TEST(OneShot, RunsAnEffectAndReportsWhatWentWrong) {
     EXPECT_EQ(Filter(&planar.bitmap(), &planar.bitmap(), &pink), ZVE_ERR_UNSUPPORTED);
 }
 
+// Interleaved chroma is addressed as PlaneSet addresses it: plane 1 at the U byte and plane 2 at the V byte of the
+// first pair, so that on NV21 plane 2 is where the chroma starts.
+TEST(OneShot, TakesInterleavedChromaByItsUAndVBytes) {
+    const Words strengths{30, 70};
+    const ZVEEffectDesc pink{ZVE_MODE_SOFT_PINK, 0, &strengths, sizeof strengths};
+    const Picture source = testPicture(MPF_NV21, 64, 36), result = blankPicture(MPF_NV21, 64, 36);
+    const auto described = [](const Picture& picture, int u, int v) {
+        uint8_t* pairs = picture.blocks()[1].data();
+        return MBitmap{MPF_NV21, 64, 36, {64, 64, 64}, {picture.blocks()[0].data(), pairs + u, pairs + v}};
+    };
+    const Picture expected = rendered(ZVE_EFFECT_SoftPink, strengths, source);
+    const MBitmap from = described(source, 1, 0), to = described(result, 1, 0);
+    ASSERT_EQ(ZVEAddEffect(&from, &to, &pink), ZVE_OK);
+    EXPECT_TRUE(sameBytes(result, expected));
+
+    MBitmap startOnly = described(source, 0, 0);
+    startOnly.plane[2] = nullptr;
+    EXPECT_EQ(ZVEAddEffect(&startOnly, &to, &pink), ZVE_ERR_INVALID);
+    const MBitmap crossedFrom = described(source, 0, 1), crossedTo = described(result, 0, 1);
+    ASSERT_EQ(ZVEAddEffect(&crossedFrom, &crossedTo, &pink), ZVE_OK);
+    EXPECT_FALSE(sameBytes(result, expected)) << "U and V crossed";
+
+    for (const auto& [format, imageFormat, u] :
+         {std::tuple{MPF_NV21, ZVE_IMAGE_NV21, 1}, {MPF_NV12, ZVE_IMAGE_NV12, 0}}) {
+        const Picture picture = blankPicture(format, 64, 36);
+        uint8_t* pairs = picture.blocks()[1].data();
+        const ZVEImage image{imageFormat, 64, 36, {picture.blocks()[0].data(), pairs}, {64, 64}};
+        MBitmap bitmap;
+        ASSERT_EQ(ImageToBitmap(image, &bitmap), ZVE_OK);
+        EXPECT_EQ(bitmap.plane[1], pairs + u) << format;
+        EXPECT_EQ(bitmap.plane[2], pairs + 1 - u) << format;
+        EXPECT_EQ(bitmap.pitch[1], 64) << format;
+        EXPECT_EQ(bitmap.pitch[2], 64) << format;
+    }
+    MBitmap allocated{MPF_NV21, 64, 36};
+    ASSERT_EQ(MBitmapAlloc(&allocated), ZVE_OK);
+    EXPECT_EQ(allocated.plane[1], allocated.plane[2] + 1);
+    EXPECT_EQ(MBitmapFree(&allocated), ZVE_OK);
+}
+
 TEST(Images, AreCopiedAtTheirOwnPitches) {
     for (const MPixelFormat format : {MPF_RGB565, MPF_BGR24, MPF_YUYV, MPF_I420, MPF_NV21}) {
         const Picture padded = testPicture(format, 10, 6, 7), tight = blankPicture(format, 10, 6);

@@ -105,13 +105,51 @@ TEST(Rotation, SizesAndRectangles) {
     EXPECT_EQ(src, large.bounds());
 }
 
+// Where the one-shot rotation samples a W x H source for the box's pixel (c, r) at a right angle, in 1024ths of a
+// pixel: the source's pixel that the box shows there, and 1/1024 of a pixel on in some directions.
+std::pair<int, int> quarterTurnPlace(int angle, int w, int h, int c, int r) {
+    constexpr int kOne = 1024;
+    const auto along = [](int i, int size) { return size % 2 == 0 ? kOne * i : kOne * (i - 1) + 1; };
+    switch ((angle % 360 + 360) % 360) {
+    case 90: return {kOne * (w - r), along(c, h)};
+    case 180: return {kOne * (w - c) + 1, kOne * (h - r) + 1};
+    case 270: {
+        const int x = w % 2 == 0 ? (r == 0 ? 0 : kOne * r - 1) : (r == 0 ? -kOne + 1 : kOne * (r - 1));
+        return {x, kOne * (h - c) + 1};
+    }
+    default: return {along(c, w), along(r, h)};
+    }
+}
+
+// A plain bilinear mix of the four pixels about a place in 1024ths, rounded down, with the background beyond the
+// source; opaque wherever a pixel of the source has a weight.
+Picture::Samples mixedAt(const Picture& source, uint32_t background, std::pair<int, int> place, int* alpha) {
+    const auto [x, y] = place;
+    const int column = x >> 10, row = y >> 10, across = x & 1023, down = y & 1023;
+    int64_t sums[3] = {};
+    *alpha = int(background >> 24);
+    for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        const int weight = (dx ? across : 1024 - across) * (dy ? down : 1024 - down);
+        const bool inside =
+            column + dx >= 0 && column + dx < source.width() && row + dy >= 0 && row + dy < source.height();
+        if (inside && weight > 0) *alpha = 255;
+        for (int i = 0; i < 3; ++i) {
+            sums[i] +=
+                int64_t{weight} * (inside ? source.at(column + dx, row + dy)[i] : int(background >> 8 * i & 255));
+        }
+    }
+    return {int(sums[0] >> 20), int(sums[1] >> 20), int(sums[2] >> 20)};
+}
+
 // At a right angle the floating sine and cosine are a little off, so the box has a row and a column more than the
-// turned bitmap: one row and one column of it are background, and the rest are the picture's.
+// turned bitmap: one row and one column of it are background, and the rest shows the picture, sampled 1/1024 of a
+// pixel off in some directions. Only the direction counts, within ten turns.
 TEST(Rotation, AtRightAnglesTheOneShotBoxHoldsTheTurnedBitmapAndOneRowAndColumn) {
-    for (const auto& [width, height] : {std::pair{33, 17}, {32, 16}}) {
+    for (const auto& [width, height] : {std::pair{33, 17}, {32, 16}, {32, 17}, {33, 16}}) {
         Picture source = blankPicture(MPF_RGB24, width, height);
         source.paint([](int x, int y) { return Picture::Samples{x, y, 100}; });
-        for (const int angle : {0, 90, -90, 180, 270, 360, -180, 450}) {
+        const Picture noisy = testPicture(MPF_BGRA32, width, height);
+        for (const int angle : {0, 90, -90, 180, 270, 360, -180, 450, 720, -360, 3690, -3690, -3600}) {
             const bool crosswise = angle % 180 != 0, exact = angle == 0;
             std::pair<int, int> size;
             ASSERT_EQ(ZVE_GetRotateDstSize(&source.bitmap(), angle, &size.first, &size.second), ZVE_OK);
@@ -133,25 +171,125 @@ TEST(Rotation, AtRightAnglesTheOneShotBoxHoldsTheTurnedBitmapAndOneRowAndColumn)
             EXPECT_EQ(background, exact ? 0 : size.first + size.second - 1) << angle;
             EXPECT_EQ(std::ranges::count(inRow, size.first), !exact) << angle;
             EXPECT_EQ(std::ranges::count(inColumn, size.second), !exact) << angle;
+            if (exact) continue;
+
+            // A background between the levels of the picture, so that mixing both gains and loses.
+            constexpr uint32_t kGreys = 0x40807060;
+            Picture mixed = blankPicture(MPF_BGRA32, size.first, size.second);
+            ASSERT_EQ(ZVE_RotateImage(&noisy.bitmap(), angle, kGreys, &mixed.bitmap()), ZVE_OK);
+            for (int r = 0; r < size.second; ++r) {
+                for (int c = 0; c < size.first; ++c) {
+                    int alpha = 0;
+                    const auto place = quarterTurnPlace(angle, width, height, c, r);
+                    ASSERT_EQ(mixed.at(c, r), mixedAt(noisy, kGreys, place, &alpha))
+                        << width << " x " << height << " at " << angle << ": " << c << ", " << r;
+                    ASSERT_EQ(mixed.fourthByte(c, r), alpha) << angle << ": " << c << ", " << r;
+                }
+            }
         }
     }
 }
 
-// A pixel short on odd sides, and about pixel (width / 2, height / 2) of the destination; and no background in it.
-TEST(Rotation, TheInnerRectangleHasEvenSidesAboutTheDestinationsMiddle) {
+// The picture's edges mix with the background: a source of (x, y) with red 200, green y + 100 and blue x + 100, over
+// a background of 7, 7, 7.
+TEST(Rotation, AtRightAnglesTheOneShotMixesTheEdgesOfThePicture) {
     Picture source = blankPicture(MPF_BGR24, 33, 17);
-    source.paint([](int x, int y) { return Picture::Samples{7 * x, 15 * y, 77}; });
-    const Picture upright = blankPicture(MPF_BGR24, 33, 17), crosswise = blankPicture(MPF_BGR24, 17, 33);
-    for (const auto& [angle, box, inner] : {std::tuple{0, &upright, MRect{0, 0, 32, 16}},
-                                            {180, &upright, MRect{0, 0, 32, 16}},
-                                            {90, &crosswise, MRect{0, 0, 16, 32}},
-                                            {-90, &crosswise, MRect{0, 0, 16, 32}}}) {
-        MRect rect;
-        ASSERT_EQ(ZVERotateCalcInternalRect(&source.bitmap(), &box->bitmap(), angle, &rect), ZVE_OK);
-        EXPECT_EQ(rect, inner) << angle;
+    source.paint([](int x, int y) { return Picture::Samples{200, y + 100, x + 100}; });
+    const struct {
+        int angle, c, r;
+        Rgb pixel;
+    } cases[] = {
+        {90, 17, 1, {199, 115, 131}},   // the last row, (32, 16), mixed with the background below it
+        {90, 17, 33, {199, 115, 99}},   // (0, 16)
+        {90, 16, 1, {200, 115, 132}},   // (32, 15), mixed with the lighter row below
+        {90, 0, 5, {7, 7, 7}},          // background, mixed with the lighter row 0
+        {90, 3, 0, {7, 7, 7}},          // background
+        {180, 1, 1, {199, 115, 131}},   // (32, 16), the last row and column
+        {180, 1, 9, {199, 107, 131}},   // (32, 8), the last column
+        {180, 9, 1, {199, 115, 123}},   // (24, 16), the last row
+        {180, 2, 2, {200, 115, 131}},   // (31, 15)
+        {180, 0, 7, {7, 7, 7}},         // background
+        {270, 1, 33, {199, 115, 131}},  // (32, 16)
+        {270, 2, 33, {200, 115, 132}},  // (32, 15)
+    };
+    for (const auto& [angle, c, r, pixel] : cases) {
+        std::pair<int, int> size;
+        ASSERT_EQ(ZVE_GetRotateDstSize(&source.bitmap(), angle, &size.first, &size.second), ZVE_OK);
+        EXPECT_EQ(size, angle == 180 ? std::pair(34, 18) : std::pair(18, 34));
+        Picture result = blankPicture(MPF_BGR24, size.first, size.second);
+        ASSERT_EQ(ZVE_RotateImage(&source.bitmap(), angle, 0xFF070707, &result.bitmap()), ZVE_OK);
+        EXPECT_EQ(pixelAt(result, c, r), pixel) << angle << ": " << c << ", " << r;
     }
 
-    for (const int angle : {30, -30, 45, 100, 163, 7}) {
+    // Darker than the background, the source takes a level from it.
+    source.paint([](int, int) { return Picture::Samples{6, 8, 7}; });
+    Picture result = blankPicture(MPF_BGR24, 18, 34);
+    ASSERT_EQ(ZVE_RotateImage(&source.bitmap(), 90, 0xFF070707, &result.bitmap()), ZVE_OK);
+    EXPECT_EQ(pixelAt(result, 0, 33), (Rgb{6, 7, 7}));
+    EXPECT_EQ(pixelAt(result, 0, 0), (Rgb{7, 7, 7}));
+}
+
+// A side of 65536 ten turns on still turns as the first turn does.
+TEST(Rotation, AtRightAnglesOnlyTheDirectionCountsWithinTenTurns) {
+    const Picture source = testPicture(MPF_RGB24, 65536, 1);
+    for (const auto& [angle, first] : {std::pair{3690, 90}, {-3690, 270}, {3600, 360}, {-3420, 180}}) {
+        std::pair<int, int> size, firstSize;
+        ASSERT_EQ(ZVE_GetRotateDstSize(&source.bitmap(), angle, &size.first, &size.second), ZVE_OK);
+        ASSERT_EQ(ZVE_GetRotateDstSize(&source.bitmap(), first, &firstSize.first, &firstSize.second), ZVE_OK);
+        ASSERT_EQ(size, firstSize) << angle;
+        EXPECT_EQ(size.first * size.second, 2 * 65537) << angle;
+        Picture result = blankPicture(MPF_RGB24, size.first, size.second);
+        Picture expected = blankPicture(MPF_RGB24, size.first, size.second);
+        ASSERT_EQ(ZVE_RotateImage(&source.bitmap(), angle, 0xFF306090, &result.bitmap()), ZVE_OK);
+        ASSERT_EQ(ZVE_RotateImage(&source.bitmap(), first, 0xFF306090, &expected.bitmap()), ZVE_OK);
+        EXPECT_TRUE(sameBytes(result, expected)) << angle;
+    }
+}
+
+// Whether ZVERotateProcess renders `rect` alike over two backgrounds.
+bool showsNoBackground(const Picture& source, const Picture& box, int angle, const MRect& rect) {
+    Picture results[2] = {box, box};
+    for (const uint8_t shade : {0, 255}) {
+        const uint8_t colour[] = {shade, shade, shade, shade};
+        const ZVERotateParams params{angle, colour};
+        ZVERotateHandle* handle = nullptr;
+        EXPECT_EQ(ZVERotateCreate(&handle, &source.bitmap(), &box.bitmap(), &params), ZVE_OK);
+        EXPECT_EQ(ZVERotateProcess(handle, &source.bitmap(), &results[shade != 0].bitmap(), nullptr), ZVE_OK);
+        EXPECT_EQ(ZVERotateDestroy(handle), ZVE_OK);
+    }
+    return samePixels(results[0], results[1], rect);
+}
+
+// The largest rectangle of the source's shape in the turned source (the turned source itself at a right angle), with
+// even sides, about pixel (width / 2, height / 2) of the destination and cut to it.
+TEST(Rotation, TheInnerRectangleIsTheSourcesShapeAboutTheDestinationsMiddle) {
+    Picture source = blankPicture(MPF_BGR24, 33, 17);
+    source.paint([](int x, int y) { return Picture::Samples{7 * x, 15 * y, 77}; });
+    const Picture upright = blankPicture(MPF_BGR24, 33, 17), crosswise = blankPicture(MPF_BGR24, 17, 33),
+                  small = blankPicture(MPF_BGR24, 10, 10), large = blankPicture(MPF_BGR24, 41, 25);
+    for (const auto& [angle, box, inner] : {std::tuple{0, &upright, MRect{0, 0, 32, 16}},
+                                            {180, &upright, MRect{0, 0, 32, 16}},
+                                            {360, &upright, MRect{0, 0, 32, 16}},
+                                            {90, &crosswise, MRect{0, 0, 16, 32}},
+                                            {-90, &crosswise, MRect{0, 0, 16, 32}},
+                                            {90, &upright, MRect{8, 0, 24, 17}},
+                                            {270, &upright, MRect{8, 0, 24, 17}},
+                                            {-90, &upright, MRect{8, 0, 24, 17}},
+                                            {450, &upright, MRect{8, 0, 24, 17}},
+                                            {0, &crosswise, MRect{0, 8, 17, 24}},
+                                            {180, &crosswise, MRect{0, 8, 17, 24}},
+                                            {360, &crosswise, MRect{0, 8, 17, 24}},
+                                            {30, &upright, MRect{8, 4, 24, 12}},
+                                            {30, &small, MRect{0, 1, 10, 9}},
+                                            {0, &large, MRect{4, 4, 36, 20}},
+                                            {90, &large, MRect{12, 0, 28, 25}}}) {
+        MRect rect;
+        ASSERT_EQ(ZVERotateCalcInternalRect(&source.bitmap(), &box->bitmap(), angle, &rect), ZVE_OK);
+        EXPECT_EQ(rect, inner) << angle << " in " << box->width() << " x " << box->height();
+        EXPECT_TRUE(angle % 90 != 0 || showsNoBackground(source, *box, angle, rect)) << angle;
+    }
+
+    for (const int angle : {30, -30, 45, 100, 163, 7, 89, 91, -1}) {
         std::pair<int, int> size;
         ASSERT_EQ(ZVERotateCalcDstSize(&source.bitmap(), angle, &size.first, &size.second), ZVE_OK);
         const Picture box = blankPicture(MPF_BGR24, size.first, size.second);
@@ -161,19 +299,37 @@ TEST(Rotation, TheInnerRectangleHasEvenSidesAboutTheDestinationsMiddle) {
         EXPECT_EQ(rect.left + rect.right, size.first / 2 * 2) << angle;
         EXPECT_EQ(rect.top + rect.bottom, size.second / 2 * 2) << angle;
 
-        // Rendered over two backgrounds, the rectangle is the same.
-        Picture results[2] = {box, box};
-        for (const uint8_t shade : {0, 255}) {
-            const uint8_t colour[] = {shade, shade, shade, shade};
-            const ZVERotateParams params{angle, colour};
-            ZVERotateHandle* handle = nullptr;
-            ASSERT_EQ(ZVERotateCreate(&handle, &source.bitmap(), &box.bitmap(), &params), ZVE_OK);
-            EXPECT_EQ(ZVERotateProcess(handle, &source.bitmap(), &results[shade != 0].bitmap(), nullptr), ZVE_OK);
-            EXPECT_EQ(ZVERotateDestroy(handle), ZVE_OK);
-        }
-        EXPECT_TRUE(samePixels(results[0], results[1], rect)) << angle;
+        // The largest scale of the source whose box, turned back, fits in the source.
+        const double turn = angle * std::acos(-1.0) / 180, sine = std::abs(std::sin(turn)),
+                     cosine = std::abs(std::cos(turn));
+        const double scale = std::min(33 / (33 * cosine + 17 * sine), 17 / (33 * sine + 17 * cosine));
+        const auto even = [](double side) { return int(side) / 2 * 2; };
+        EXPECT_EQ(widthOf(rect), even(33 * scale)) << angle;
+        EXPECT_EQ(heightOf(rect), even(17 * scale)) << angle;
+
+        // At all but the last of these angles even the edge shows no background.
+        EXPECT_EQ(showsNoBackground(source, box, angle, rect), angle != -1) << angle;
         const MRect grown{rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
-        EXPECT_FALSE(samePixels(results[0], results[1], grown)) << angle << " is not the largest";
+        EXPECT_FALSE(showsNoBackground(source, box, angle, grown)) << angle << " is not the largest";
+    }
+}
+
+// Interpolated, the pixels along the rectangle's edge may mix in a little background, and those within it none.
+TEST(Rotation, TheInnerRectangleShowsTheBackgroundAtMostAlongItsEdge) {
+    for (const auto& [width, height] : {std::pair{33, 17}, {32, 16}}) {
+        Picture source = blankPicture(MPF_BGR24, width, height);
+        source.paint([](int x, int y) { return Picture::Samples{7 * x, 15 * y, 77}; });
+        for (int angle = -180; angle < 180; ++angle) {
+            std::pair<int, int> size;
+            ASSERT_EQ(ZVERotateCalcDstSize(&source.bitmap(), angle, &size.first, &size.second), ZVE_OK);
+            for (const int more : {0, 3}) {
+                const Picture box = blankPicture(MPF_BGR24, size.first + more, size.second + more);
+                MRect rect;
+                ASSERT_EQ(ZVERotateCalcInternalRect(&source.bitmap(), &box.bitmap(), angle, &rect), ZVE_OK);
+                const MRect within{rect.left + 1, rect.top + 1, rect.right - 1, rect.bottom - 1};
+                EXPECT_TRUE(showsNoBackground(source, box, angle, angle % 90 == 0 ? rect : within)) << angle;
+            }
+        }
     }
 }
 

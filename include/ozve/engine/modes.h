@@ -2,6 +2,11 @@
  * The image engine: runs one of its modes over a whole image, in four bands on four threads.
  *
  * These calls take the source before the destination. A null argument gives ZVE_ERR_INVALID.
+ *
+ * A bitmap of NV21 or NV12 points into its interleaved chroma as a PlaneSet of <ozve/effect.h> does: plane[1] at the U
+ * byte and plane[2] at the V byte of the first pair, both with the chroma plane's pitch. On NV21, whose pairs run V
+ * then U, plane[2] is thus the start of the chroma plane and plane[1] one byte further, as ImageToBitmap and
+ * MBitmapAlloc set them; on NV12 plane[1] is the start and plane[2] one byte further.
  */
 #ifndef OZVE_ENGINE_MODES_H
 #define OZVE_ENGINE_MODES_H
@@ -119,7 +124,9 @@ typedef struct ZVEEffectDesc {
 /*
  * Runs the effect of a mode, without its texture, into a bitmap of the source's format and size: ZVE_MODE_SNOW runs
  * ZVE_EFFECT_SnowFlakes alone. The types that are only a texture, ZVE_MODE_LIGHT, ZVE_MODE_REFLECTION and
- * ZVE_MODE_SUNSET, give ZVE_ERR_UNSUPPORTED. The two functions are one.
+ * ZVE_MODE_SUNSET, give ZVE_ERR_UNSUPPORTED. On NV21 the chroma is read and written through both plane[1] and
+ * plane[2], placed as this header's start says: with plane[1] at the start of the chroma plane and plane[2] null, the
+ * call gives ZVE_ERR_INVALID. The two functions are one.
  */
 ZVE_API ZVEResult ZVEAddEffect(const MBitmap* src, const MBitmap* dst, const ZVEEffectDesc* desc);
 ZVE_API ZVEResult Filter(const MBitmap* src, const MBitmap* dst, const ZVEEffectDesc* desc);
