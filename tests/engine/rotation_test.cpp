@@ -309,7 +309,9 @@ TEST(Rotation, TheInnerRectangleIsTheSourcesShapeAboutTheDestinationsMiddle) {
 
         // At all but the last of these angles even the edge shows no background.
         EXPECT_EQ(showsNoBackground(source, box, angle, rect), angle != -1) << angle;
-        const MRect grown{rect.left - 1, rect.top - 1, rect.right + 1, rect.bottom + 1};
+        const MRect grown{std::max(rect.left - 1, 0), std::max(rect.top - 1, 0), std::min(rect.right + 1, size.first),
+                          std::min(rect.bottom + 1, size.second)};
+        ASSERT_NE(grown, rect) << angle;
         EXPECT_FALSE(showsNoBackground(source, box, angle, grown)) << angle << " is not the largest";
     }
 }
