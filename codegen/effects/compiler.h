@@ -15,6 +15,8 @@ struct StepRows {
 };
 
 // Runs a context's generated code over a rectangle that is not empty: blocks where they fit, single pixels elsewhere.
-void RunCompiledStep(const EffectCtx& ctx, const MRect& rect, const StepRows& rows);
+// `rect` is part of `whole`, the call's output, of which a chain gives a step a few rows at a time; each part gives
+// what a run over the whole gives it.
+void RunCompiledStep(EffectCtx& ctx, const MRect& rect, const MRect& whole, const StepRows& rows);
 
 }  // namespace ozve::codegen

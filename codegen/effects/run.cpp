@@ -1,6 +1,7 @@
 // How a rectangle is shared between the two functions of a step. That decides the order of noise, and which pixel a
 // shared chroma sample goes by.
 #include "codegen/effects/compiler.h"
+#include "filters/toolkit/stages/noise.h"
 
 namespace ozve::codegen {
 namespace {
@@ -29,12 +30,45 @@ MRect coreOf(const EffectCtx& ctx, const MRect& rect, const StepRows& rows) {
     return {left, (rect.top + 1) & ~1, right, rect.bottom & ~1};
 }
 
+void runPart(const CodeArea& code, const MRect& part, const StepRows& rows) {
+    if (!isEmpty(part)) code.entry<Loop>()(&part, &rows.dst, &rows.src, &rows.layer, &rows.mask);
+}
+
+// Noise on RGB draws once for each colour channel, row by row over the core and then over the strips beside it. Rows
+// of `whole` given a few at a time each draw what they would in one run over all of it. Between the parts the
+// generator stands where a run row by row over every column would leave it, and so it ends as one run does.
+void drawAsInOneRun(EffectCtx& ctx, const MRect& rect, const MRect& whole, const StepRows& rows) {
+    constexpr int64_t kDrawsPerPixel = 3;
+    const MRect core = coreOf(ctx, whole, rows);
+    if (isEmpty(core)) return runPart(ctx.code1x, rect, rows);
+
+    const int64_t height = heightOf(whole), rowsBefore = rect.top - whole.top;
+    const uint32_t first = noiseAfter(ctx.effectSeed, 0u - uint32_t(kDrawsPerPixel * widthOf(whole) * rowsBefore));
+
+    const struct {
+        int left, right;
+        const CodeArea& code;
+    } parts[] = {{core.left, core.right, ctx.code4x.empty() ? ctx.code1x : ctx.code4x},
+                 {whole.left, core.left, ctx.code1x},
+                 {core.right, whole.right, ctx.code1x}};
+    int64_t drawsBefore = 0;
+    for (const auto& [left, right, code] : parts) {
+        const int64_t drawsPerRow = kDrawsPerPixel * (right - left);
+        ctx.effectSeed = noiseAfter(first, uint32_t(drawsBefore + drawsPerRow * rowsBefore));
+        runPart(code, {left, rect.top, right, rect.bottom}, rows);
+        drawsBefore += drawsPerRow * height;
+    }
+    ctx.effectSeed = noiseAfter(first, uint32_t(kDrawsPerPixel * widthOf(whole) * (rect.bottom - whole.top)));
+}
+
 }  // namespace
 
-void RunCompiledStep(const EffectCtx& ctx, const MRect& rect, const StepRows& rows) {
-    const auto run = [&](const CodeArea& code, const MRect& part) {
-        if (!isEmpty(part)) code.entry<Loop>()(&part, &rows.dst, &rows.src, &rows.layer, &rows.mask);
-    };
+void RunCompiledStep(EffectCtx& ctx, const MRect& rect, const MRect& whole, const StepRows& rows) {
+    const auto run = [&](const CodeArea& code, const MRect& part) { runPart(code, part, rows); };
+    const bool isPartOfRows = rect.left == whole.left && rect.right == whole.right && heightOf(rect) < heightOf(whole);
+    if (ctx.effectId() == ZVE_EFFECT_Noise && ctx.is(kAnyRgb) && isPartOfRows) {
+        return drawAsInOneRun(ctx, rect, whole, rows);
+    }
     const MRect core = coreOf(ctx, rect, rows);
     if (isEmpty(core)) return run(ctx.code1x, rect);
 

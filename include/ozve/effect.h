@@ -78,10 +78,12 @@ typedef struct MergeRect {
  *
  * Neighbouring table effects are folded into one step (see ZVEIsSupEffMerge). A chain that keeps several steps runs on
  * packed RGB only and holds only basic effects, those up to ZVE_EFFECT_DynamicLighting that the library can compile.
- * On the host a chain gives what its effects give run one by one over the image, and so it does on ARM, unless its
- * first effect is one that <ozve/effect_compiler.h> lists as compiled for the format. Then every step runs as generated
- * code: it gives what its effect gives alone where that too is compiled for the format, and elsewhere the bytes of its
- * generic form (see ZVEEffectProcess_C_Slow), but for these looks of generated code:
+ * On the host a chain gives what its effects give run one by one over the image. So it does on ARM, unless its first
+ * effect is one that <ozve/effect_compiler.h> lists as compiled for the format, but that every step runs its built-in
+ * filter, also where its effect alone runs as generated code of another look: ZVE_EFFECT_Noise after
+ * ZVE_EFFECT_Emboss on MPF_RGBA32, for one, rounds as on the host (see point.h). Where the first effect is so listed,
+ * every step runs as generated code: it gives what its effect gives alone where that too is compiled for the format,
+ * and elsewhere the bytes of its generic form (see ZVEEffectProcess_C_Slow), but for these looks of generated code:
  *
  *   ZVE_EFFECT_Sharpen             edges only. Let L be the luma of 9 times the pixel less the sum of the nine
  *                                  around it, and Y the pixel's luma. Where L lies outside -48..48, the new luma is

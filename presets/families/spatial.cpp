@@ -19,6 +19,7 @@ std::vector<Preset> spatial() {
     constexpr unsigned kWarps = kDistinct | kNeedsWholeSource;
     constexpr unsigned kTurns = kDistinct | kChangesAlpha | cutBlocksFromInside(kOnAll);
     constexpr unsigned kMeans = cutBlocksFromInside(kOnNv21 | kOnI420);
+    constexpr unsigned kCellsCutBlocks = cutBlocksFromInside(kOnAll);
     return {
         {"Sharpen", ZVE_EFFECT_Sharpen, SharpenParams{50}, kDistinct | kDependsOnRectangle, every, 1},
         {"Blur", ZVE_EFFECT_Blur, BlurParams{4}, kDistinct | kMeans, common + Formats{MPF_RGB565}},
@@ -56,7 +57,9 @@ std::vector<Preset> spatial() {
 
         {"OilPaint", ZVE_EFFECT_OilPaint, OilPaintParams{6}, kDistinct | kDependsOnRectangle | kChannelOrderMatters,
          rgb24},
-        {"Mosaic", ZVE_EFFECT_Mosaic, MosaicParams{8}, kDistinct | kFormsDiffer, every},
+        {"Mosaic", ZVE_EFFECT_Mosaic, MosaicParams{8}, kDistinct | kFormsDiffer | kCellsCutBlocks, every},
+        // Cells of an odd size, whose edges cut blocks of chroma.
+        {"Mosaic_Odd", ZVE_EFFECT_Mosaic, MosaicParams{5}, kDistinct | kFormsDiffer | kCellsCutBlocks, every},
         {"Diffuse", ZVE_EFFECT_Diffuse, DiffuseParams{6}, kDistinct | kDependsOnRectangle, common},
         {"FourPanelPopArt", ZVE_EFFECT_FourPanelPopArt, FourPanelPopArtParams{2, 110}, kDistinct, common},
 

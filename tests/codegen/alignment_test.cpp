@@ -4,6 +4,7 @@
 #include <ozve/effects/point.h>
 #include <ozve/effects/spatial.h>
 
+#include "effects/kernels/point/noise.h"
 #include "tests/codegen/compiled_effects.h"
 
 namespace ozve::test {
@@ -248,16 +249,64 @@ TEST(AlignedRows, NoiseDrawsTheColumnsBetweenMultiplesOf4First) {
             const EffectInstance instance(ZVE_EFFECT_Noise, NoiseParams{20}, source);
             outputs.push_back(outputOf(instance, source, padding, source.bounds()));
         }
-        int lumaChanged = 0;
+        int lumaChanged = 0, mostApart = 0;
         for (size_t i = 1; i < outputs.size(); ++i) {
             const bool alike = rowsStartOnWords(outputs[i]) == rowsStartOnWords(outputs[0]);
             const bool mayDiffer = kCanRunGeneratedCode && differs && !alike;
             EXPECT_EQ(!bool(samePixels(outputs[i], outputs[0])), mayDiffer) << "padding " << kPaddings[i];
             for (int p = 0; p < width * 17; ++p) {
-                lumaChanged += lumaAt(outputs[i], {p % width, p / width}) != lumaAt(outputs[0], {p % width, p / width});
+                const Pixel place{p % width, p / width};
+                lumaChanged += lumaAt(outputs[i], place) != lumaAt(outputs[0], place);
+                for (int c = 0; c < 3; ++c) {
+                    const int apart = outputs[i].at(place.x, place.y)[c] - outputs[0].at(place.x, place.y)[c];
+                    mostApart = std::max(mostApart, std::abs(apart));
+                }
             }
         }
         EXPECT_EQ(lumaChanged > 0, kCanRunGeneratedCode && differs);
+        EXPECT_LT(mostApart, 8 * 20);
+    }
+}
+
+// Where the rows are off words, RGB draws row by row, three draws a pixel, as the host does; generated code rounds
+// the move down, and the host towards zero. On 16-bit RGB that is a step of the channel, or nothing.
+TEST(AlignedRows, NoiseOffWordsTakesTheHostsDrawsOnRgb) {
+    constexpr int kWidth = 33, kHeight = 17, kAmount = 20;
+    for (const MPixelFormat format : {MPF_RGB24, MPF_BGR24, MPF_RGBA32, MPF_RGB565}) {
+        SCOPED_TRACE(testing::Message() << std::hex << format);
+        const Picture source = testPicture(format, kWidth, kHeight);
+        const int padding = rowsStartOnWords(source) ? 1 : 0;
+        const EffectInstance instance(ZVE_EFFECT_Noise, NoiseParams{kAmount}, source);
+        const Picture output = outputOf(instance, source, padding, source.bounds());
+        ASSERT_FALSE(rowsStartOnWords(output));
+        if (format == MPF_RGB565) {
+            const EffectInstance generic(ZVE_EFFECT_Noise, NoiseParams{kAmount}, source);
+            const OnlyForm form(contextOf(generic), OnlyForm::kGeneric);
+            const Picture byHost = outputOf(generic, source, padding, source.bounds());
+            int lower = 0;
+            for (int i = 0; i < kWidth * kHeight * 3; ++i) {
+                const int x = i / 3 % kWidth, y = i / 3 / kWidth, c = i % 3, step = c == 1 ? 4 : 8;
+                const int below = byHost.at(x, y)[c] - output.at(x, y)[c];
+                EXPECT_TRUE(below == 0 || below == step) << x << ' ' << y << ' ' << c << ": " << below;
+                lower += below != 0;
+            }
+            EXPECT_EQ(lower > 0, kCanRunGeneratedCode);
+            continue;
+        }
+        Picture expected = source;
+        uint32_t state = point::Noise::kFirstSeed;
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                Picture::Samples samples = source.at(x, y);
+                for (int c = 0; c < 3; ++c) {
+                    state = state * 1664525 + 1;
+                    const int move = (int(state >> 24) - 128) * kAmount;
+                    samples[c] = clampByte(samples[c] + (kCanRunGeneratedCode ? move >> 5 : move / 32));
+                }
+                expected.set(x, y, samples);
+            }
+        }
+        EXPECT_TRUE(samePixels(output, expected));
     }
 }
 

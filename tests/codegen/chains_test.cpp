@@ -154,6 +154,49 @@ TEST(CompiledChains, GiveTheirStepsOneByOneAsTheyRunAloneOrAsGeneratedCode) {
     }
 }
 
+// Noise draws for the columns between multiples of 4 first where the rows start on words, and a chain gives its steps
+// a few rows at a time: over a call, or over bands, the chain still gives what the two give one after the other.
+TEST(CompiledChains, EndingInNoiseDrawAsNoiseAloneAtEveryAlignment) {
+    constexpr int kWidth = 65, kHeight = 37;
+    const Chain chain{kNegative, {ZVE_EFFECT_Noise, NoiseParams{20}}};
+    const std::vector<std::vector<int>> calls = {{kHeight}, {20, kHeight}, {1, 18, kHeight}};
+    for (const MPixelFormat format : {MPF_RGBA32, MPF_RGB24}) {
+        for (const int padding : {0, 1, 3}) {
+            const Picture source = testPicture(format, kWidth, kHeight, padding, Guard::Before);
+            SCOPED_TRACE(testing::Message()
+                         << "format 0x" << std::hex << format << std::dec << ", pitch " << source.bitmap().pitch[0]);
+            // The same calls, by the chain or by each effect in turn.
+            const auto inCalls = [&](const EffectInstance& instance, const Picture& from,
+                                     const std::vector<int>& bottoms) {
+                Picture into = blankPicture(format, kWidth, kHeight, padding, Guard::Before);
+                int top = 0;
+                for (const int bottom : bottoms) {
+                    MRect band{0, std::exchange(top, bottom), kWidth, bottom};
+                    EXPECT_EQ(instance.process(into, from, band, {0, band.top}), ZVE_OK);
+                    EXPECT_EQ(band.bottom, bottom);
+                }
+                return into;
+            };
+            for (const auto& bottoms : calls) {
+                SCOPED_TRACE(testing::Message() << bottoms.size() << " calls");
+                const Picture negative = inCalls(EffectInstance(ZVE_EFFECT_NegativeLut, {}, source), source, bottoms);
+                const EffectInstance noise(ZVE_EFFECT_Noise, NoiseParams{20}, source);
+                const Picture expected = inCalls(noise, negative, bottoms);
+                EXPECT_TRUE(samePixels(inCalls(EffectInstance(chain, source), source, bottoms), expected));
+            }
+            // After a relief, which holds rows back, the rows reach Noise at other rows than they leave the source.
+            // Before 32-bit RGB with alpha, the relief keeps the chain built in, Noise too.
+            const EffectInstance::Entry emboss{ZVE_EFFECT_Emboss, EmbossParams{3, 0}};
+            const Picture embossed = inCalls(EffectInstance(emboss.id, emboss.params, source), source, {kHeight});
+            const EffectInstance noise(ZVE_EFFECT_Noise, NoiseParams{20}, source);
+            if (!isCompiledFirst(emboss.id, format)) builtIn(noise);
+            const Picture expected = inCalls(noise, embossed, {kHeight});
+            const EffectInstance relief({emboss, chain[1]}, source);
+            EXPECT_TRUE(samePixels(inCalls(relief, source, {kHeight}), expected));
+        }
+    }
+}
+
 // On the host the chain gives the negative, sharpened as Sharpen does alone. On ARM the negative is compiled, and
 // Sharpen with it: only edges are sharpened, by the weight of their row. On this picture a weight taken about half
 // the height down, channels moved by the whole change without the luma's limit, or one move kept within every

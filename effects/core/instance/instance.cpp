@@ -21,7 +21,7 @@ Instance* Instance::usable(EffectHandle handle) {
 ZVEResult Instance::processPart(const PlaneSet& dstPlanes, const PlaneSet& srcPlanes, const MRect& rect) {
     first->source.pointAt(srcPlanes);
     dst.pointAt(dstPlanes);
-    return first->run(rect, dst.rows(), layer.rows(), mask.rows());
+    return first->run(rect, rect, dst.rows(), layer.rows(), mask.rows());
 }
 
 Window Instance::window() const {

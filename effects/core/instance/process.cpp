@@ -60,12 +60,15 @@ void joinSequence(Instance& instance, const MRect& band) {
     }
 }
 
-MRect outputOf(const Instance& instance, const MRect& band) {
+// What each step outputs over the whole call, which the cascade hands it a few rows at a time; and so what the call
+// outputs.
+MRect planOutputs(Instance& instance, const MRect& band) {
     MRect rect = band;
-    for (const Step* step = instance.first.get(); step; step = step->next.get()) {
+    for (Step* step = instance.first.get(); step; step = step->next.get()) {
         const bool hadColumns = widthOf(rect) > 0;
         rect = step->outputOf(rect);
         if (!hadColumns) rect.right = rect.left;
+        step->callOutput = rect;
     }
     return rect;
 }
@@ -78,7 +81,7 @@ ZVEResult cascade(Instance& instance, MRect input) {
         if (isEmpty(output)) break;
         step->nextRow = output.bottom;
         const RowTables& dst = step->next ? step->next->source : instance.dst;
-        ZVE_TRY(step->run(output, dst.rows(), instance.layer.rows(), instance.mask.rows()));
+        ZVE_TRY(step->run(output, step->callOutput, dst.rows(), instance.layer.rows(), instance.mask.rows()));
         input = output;
     }
     return ZVE_OK;
@@ -88,8 +91,9 @@ ZVEResult runBand(Instance& instance, const MRect& band, const MRect& output) {
     Step& first = *instance.first;
     if (first.ctx.sourceRectOf) {
         first.ctx.srcBandRect = band;
-        return isEmpty(output) ? ZVE_OK
-                               : first.run(output, instance.dst.rows(), instance.layer.rows(), instance.mask.rows());
+        return isEmpty(output)
+                   ? ZVE_OK
+                   : first.run(output, output, instance.dst.rows(), instance.layer.rows(), instance.mask.rows());
     }
     const int rowsAtOnce = instance.isChain() ? kCascadeRows : heightOf(band);
     for (int top = band.top; top < band.bottom; top += rowsAtOnce) {
@@ -131,7 +135,7 @@ ZVEResult ZVEProcessIn(Instance& instance, const Call& call, MRect& output) {
     if (isEmpty(band)) return ZVE_OK;
     if (!layerHasChroma(instance, rect, band)) return ZVE_ERR_INVALID;
     joinSequence(instance, band);
-    output = ctx.sourceRectOf ? ctx.outputRect : outputOf(instance, band);
+    output = ctx.sourceRectOf ? ctx.outputRect : planOutputs(instance, band);
 
     pointTables(instance, call, band, output);
     return runBand(instance, band, output);

@@ -65,9 +65,10 @@ MRect Step::outputOf(const MRect& input) const {
     return {left, nextRow, std::max(left, right), std::max(nextRow, bottom)};
 }
 
-ZVEResult Step::run(const MRect& rect, const PlaneRows& dst, const PlaneRows& layer, const PlaneRows& mask) {
+ZVEResult Step::run(const MRect& rect, const MRect& whole, const PlaneRows& dst, const PlaneRows& layer,
+                    const PlaneRows& mask) {
     if (kCanRunGeneratedCode && ctx.isCompiled && !ctx.code1x.empty()) {
-        codegen::RunCompiledStep(ctx, rect, {dst, source.rows(), layer, mask});
+        codegen::RunCompiledStep(ctx, rect, whole, {dst, source.rows(), layer, mask});
     } else {
         ZVE_TRY(ZVEEffectProcess_C(&ctx, &rect, &dst, &source.rows(), &layer, &mask));
     }

@@ -49,13 +49,16 @@ struct Step {
     RowTables source;
     Buffer<uint8_t> ring;  // of a later step: the last rows that the step before it has written
     int nextRow;           // the first row of the band sequence that it has not yet output
+    MRect callOutput{};    // what it outputs over the whole of the call in progress
     Owned<Step> next;
 
     // The rectangle that the step can output once it has been given `input`.
     MRect outputOf(const MRect& input) const;
 
-    // Runs the effect over a rectangle that is not empty, then finishes the planes that it leaves alone.
-    ZVEResult run(const MRect& rect, const PlaneRows& dst, const PlaneRows& layer, const PlaneRows& mask);
+    // Runs the effect over a rectangle that is not empty, part of `whole`, which the call outputs, then finishes the
+    // planes that it leaves alone.
+    ZVEResult run(const MRect& rect, const MRect& whole, const PlaneRows& dst, const PlaneRows& layer,
+                  const PlaneRows& mask);
 };
 
 }  // namespace ozve

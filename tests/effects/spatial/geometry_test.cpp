@@ -1,3 +1,4 @@
+#include "platform/processor.h"
 #include "tests/effects/spatial/plain.h"
 
 namespace ozve::test {
@@ -17,6 +18,38 @@ TEST(Mirror, ReflectsTheLeftHalfEvenInPlace) {
             Picture picture = source;
             ASSERT_EQ(builtIn(EffectInstance(ZVE_EFFECT_Mirror, {}, source)).render(picture, picture), ZVE_OK);
             EXPECT_TRUE(sameBytes(picture, expected)) << width << " in format 0x" << std::hex << format;
+        }
+    }
+}
+
+// As it runs: the built-in filter on the host, and generated code on ARM but on NV21. Every sample but the chroma of
+// subsampled YUV codes the column; the host's middle column differs between its forms.
+TEST(Mirror, ReflectsAboutTheAxisOfItsTarget) {
+    constexpr int kHeight = 37;
+    for (const int width : {64, 65, 66, 67}) {
+        for (const MPixelFormat format :
+             {MPF_RGB24, MPF_RGBA32, MPF_BGR565, MPF_I440, MPF_I444, MPF_I420, MPF_NV21, MPF_GREY8}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << " in format 0x" << std::hex << format);
+            Picture source(format, width, kHeight);
+            for (int y = 0; y < kHeight; ++y) {
+                for (int x = 0; x < width; ++x) {
+                    source.set(x, y, {3 * x + 8, 3 * x + 8, 3 * x + 8});
+                }
+            }
+            const Picture output = rendered(ZVE_EFFECT_Mirror, {}, source);
+            const bool generated = kCanRunGeneratedCode && format != MPF_NV21;
+            const int axis = width - width / 2;
+            const int channels = source.isRgb() || format == MPF_I440 || format == MPF_I444 ? 3 : 1;
+            for (int x = 0; x < width; ++x) {
+                if (!generated && x == width / 2) continue;
+                const int shown = generated ? (x <= axis ? x : 2 * axis - x) : (x < width / 2 ? x : width - 1 - x);
+                const Rgb expected = pixelAt(source, shown, 0);
+                for (int y = 0; y < kHeight; ++y) {
+                    const Rgb pixel = pixelAt(output, x, y);
+                    const Rgb wanted = channels == 3 ? expected : Rgb{expected.r, pixel.g, pixel.b};
+                    ASSERT_EQ(pixel, wanted) << "column " << x << ", row " << y;
+                }
+            }
         }
     }
 }

@@ -62,6 +62,36 @@ TEST(Mosaic, AveragesEachCellOfAnySize) {
     EXPECT_EQ(effectOn(ZVE_EFFECT_Mosaic, MosaicParams{INT32_MAX}, {255, 1, 77}), (Rgb{255, 1, 77}));
 }
 
+// Cells of 5 split the blocks of rows 14 and 15 between two cells, and the outputs split them too: each output writes
+// them from its own rows, and the one that holds their last pixels gives them the whole image's chroma.
+TEST(Mosaic, WritesBlocksThatAnOutputCutsFromThePixelsInside) {
+    constexpr int kWidth = 12, kHeight = 30;
+    for (const MPixelFormat format : {MPF_NV21, MPF_NV12, MPF_I420, MPF_I440}) {
+        SCOPED_TRACE(testing::Message() << "format 0x" << std::hex << format);
+        const Picture source = testPicture(format, kWidth, kHeight);
+        const EffectInstance instance(ZVE_EFFECT_Mosaic, MosaicParams{5}, source);
+        const Picture whole = rendered(instance, source);
+        const auto outputOver = [&](MRect rect) {
+            Picture output = blankPicture(format, kWidth, kHeight);
+            const MRect asked = rect;
+            EXPECT_EQ(instance.render(output, source, rect), ZVE_OK);
+            EXPECT_EQ(rect, asked);
+            return output;
+        };
+        const Picture above = outputOver({0, 0, kWidth, 15}), below = outputOver({0, 15, kWidth, kHeight});
+        int missedAbove = 0;
+        for (int x = 0; x < kWidth; ++x) {
+            const auto chroma = [x](const Picture& picture) {
+                const auto samples = picture.at(x, 15);
+                return std::pair{samples[1], samples[2]};
+            };
+            EXPECT_EQ(chroma(below), chroma(whole)) << "column " << x;
+            missedAbove += chroma(above) != chroma(whole);
+        }
+        EXPECT_GT(missedAbove, 0);
+    }
+}
+
 TEST(Diffuse, TakesEachPixelFromARandomPlaceAboveAndToTheLeft) {
     for (const MPixelFormat format : {MPF_RGB24, MPF_NV21}) {
         const Picture source = widePicture(format);
