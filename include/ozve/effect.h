@@ -207,10 +207,10 @@ ZVE_API ZVEResult ZVEProcess(EffectHandle handle, const PlaneSet* dst, const Pla
  * instance with either of them, only the part of the rectangle that the mask covers, where there is one, is processed,
  * and with the first only the part that the layer covers as well; ZVE_EFFECT_MergeFillColor, which blends towards its
  * colour, is not clipped by a layer, even one that ZVECreateMerge was given. Other effects are clipped by neither.
- * Where the part left is empty, as when the layer meets none of the rectangle or there is none, the call gives ZVE_OK,
- * writes nothing and leaves `*rect` as it was. A null `mask` gives ZVE_ERR_INVALID where ZVECreateMerge was given one,
- * and a null `layer` does with ZVE_EFFECT_MergeFillColor_Layer, and where ZVECreateMerge was given one in an instance
- * with neither merge.
+ * Where the part left is empty, as when the layer meets none of the rectangle or ZVECreateMerge was given none, the
+ * call gives ZVE_OK, writes nothing and leaves `*rect` as it was. A null `mask` gives ZVE_ERR_INVALID where
+ * ZVECreateMerge was given one, and a null `layer` does with ZVE_EFFECT_MergeFillColor_Layer, even where ZVECreateMerge
+ * was given none, and where ZVECreateMerge was given one in an instance with neither merge.
  *
  * Where the layer and the mask clip the rectangle, their edges do so as the image's do, but are not edges of the image:
  * an effect of the instance that reads neighbours outputs from as far inside them as it would from a rectangle that

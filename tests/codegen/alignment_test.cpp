@@ -71,8 +71,8 @@ void forEachBlock(const Subsampled& layout, const Picture& picture, Visit visit)
     }
 }
 
-// As the entries say: between the first and last columns inside the rectangle that are multiples of 4, and its first
-// and last even rows, where the rows start on words.
+// As the entries say, where the rows start on words: from the first multiple of 4 at or after the left edge up to the
+// last at or before the right edge, that edge excluded, and the rows likewise by even rows.
 bool isTakenWhole(const Block& block, const MRect& rect, bool onWords) {
     const MRect inner{(rect.left + 3) & ~3, (rect.top + 1) & ~1, rect.right & ~3, rect.bottom & ~1};
     return kCanRunGeneratedCode && onWords && block.liesIn(inner);
@@ -101,7 +101,7 @@ Picture withLumaOf(const Subsampled& layout, const Picture& picture, Pixel (Bloc
 TEST(AlignedRows, OldPhotoTonesABlockTakenWholeByItsTopLeftPixel) {
     for (const Subsampled& layout : {kI420, kI422, kI440}) {
         SCOPED_TRACE(testing::Message() << std::hex << layout.format);
-        const Picture source = testPicture(layout.format, 29, 13);
+        const Picture source = testPicture(layout.format, 69, 13);
         const EffectInstance instance(ZVE_EFFECT_OldPhoto, {}, source);
         // Where a block's pixels share their luma, which of them tones its chroma makes no difference.
         const Picture byTopLeft = outputOf(instance, withLumaOf(layout, source, &Block::topLeft), 0, source.bounds());
@@ -119,7 +119,7 @@ TEST(AlignedRows, OldPhotoTonesABlockTakenWholeByItsTopLeftPixel) {
         EXPECT_GT(mostU + mostV, 0);
 
         for (const int padding : kPaddings) {
-            for (const MRect& rect : {source.bounds(), MRect{1, 1, 28, 12}, MRect{5, 2, 23, 11}}) {
+            for (const MRect& rect : {source.bounds(), MRect{1, 1, 28, 12}, MRect{5, 2, 23, 11}, MRect{1, 1, 68, 13}}) {
                 SCOPED_TRACE(testing::Message() << "padding " << padding << ' ' << rect);
                 const Picture output = outputOf(instance, source, padding, rect);
                 const bool onWords = rowsStartOnWords(output);

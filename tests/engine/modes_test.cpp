@@ -243,6 +243,23 @@ TEST_F(TextureModes, WhatTheTextureMissesKeepsTheSource) {
     }
 }
 
+// Into an output that held another picture, so that a column or row left unwritten would show.
+TEST_F(TextureModes, TheColumnOrRowThatTheTextureMissesIsTheSources) {
+    for (const auto& [width, height] : {std::pair{33, 16}, {33, 33}, {16, 33}}) {
+        for (const uint32_t mode : {ZVE_MODE_LIGHT, ZVE_MODE_SUNSET, ZVE_MODE_REFLECTION}) {
+            SCOPED_TRACE(testing::Message() << width << " x " << height << ", mode " << mode);
+            const Picture source = testPicture(MPF_RGB24, width, height, 1);
+            const Picture output = flatPicture(MPF_RGB24, width, height, {7, 77, 177});
+            const Engine engine(mode, source, folder);
+            ASSERT_EQ(ZVEDoEffectEX(engine.handle(), &source.bitmap(), &output.bitmap()), ZVE_OK);
+            const MRect missed =
+                width < height ? MRect{0, height - 1, width, height} : MRect{width - 1, 0, width, height};
+            EXPECT_TRUE(samePixels(output, source, missed));
+            EXPECT_FALSE(samePixels(output, source)) << "the texture is laid elsewhere";
+        }
+    }
+}
+
 TEST_F(TextureModes, AMissingOrCorruptFileLeavesTheImageAlone) {
     const Picture source = testPicture(MPF_RGB24, 16, 16);
     Picture picture = source, earlier = source;

@@ -248,7 +248,12 @@ ZVE_API ZVEFilter Polaroid_RGB565;
 ZVE_API ZVEFilter Polaroid_NV21;
 ZVE_API ZVEFilter Polaroid_I420;
 
-/* ZVE_EFFECT_FishEye: a wide-angle lens, which swells the middle of the picture. It needs distinct buffers. */
+/*
+ * ZVE_EFFECT_FishEye: a wide-angle lens, which swells the middle of the picture. It needs distinct buffers. It reads
+ * around an output as far as any pixel moves, a fair part of the image's side, so ZVECalcRect widens every output that
+ * comes that near an edge of the image to that edge, and outputs near the edges cannot be small tiles that meet: on RGB
+ * 64 x 64 at strength 100, {8, 8, 16, 16} becomes {0, 0, 16, 16}, and {16, 16, 24, 24} stays.
+ */
 typedef struct FishEyeParams {
     uint32_t strength; /* 0 changes nothing and 100 doubles the middle; limited to 150 */
 } FishEyeParams;

@@ -65,16 +65,18 @@ typedef struct CurveLut2D00Params {
  *
  *   ZVE_EFFECT_Gray                 black and white; any format. The grey of RGB is (9798 R + 19235 G + 3735 B) /
  *                                   32768, but on ARM (76 R + 150 G + 29 B) / 256 on every RGB format without alpha:
- *                                   a level apart there, on about 2 samples in 3 of a varied picture, from the host
- *                                   and from 32-bit RGB with alpha
+ *                                   never lighter there, and at most a level darker, than on the host and on 32-bit
+ *                                   RGB with alpha (white becomes 254)
  *   ZVE_EFFECT_GrayNegative         its negative; any format. On ARM the grey of every RGB format is (76 R + 150 G +
- *                                   29 B) / 256: a level apart from the host on about 2 samples in 3 of a varied
- *                                   picture
+ *                                   29 B) / 256: never darker, and at most a level lighter, than on the host (white
+ *                                   becomes 1)
  *   ZVE_EFFECT_MoonLight            a darkened monochrome in cold blue; any format. The grey of 32-bit RGB with alpha
  *                                   is (9798 R + 19235 G + 3736 B) / 32768, and of other RGB 0.299 R + 0.587 G +
- *                                   0.114 B, but on ARM (76 R + 150 G + 29 B) / 256. So on a varied picture the two
- *                                   are a level apart on a few samples in a hundred, and on ARM on more than half;
- *                                   and there the formats without alpha are a level apart from the host on about half
+ *                                   0.114 B, but on ARM (76 R + 150 G + 29 B) / 256. No two of these greys are more
+ *                                   than a level apart, and each is never above the one before it, so a sample is at
+ *                                   most a level apart between the two kinds of format, and on ARM from the host:
+ *                                   white becomes 196, 226, 254 on the host and 195, 225, 253 on ARM, but for 32-bit
+ *                                   RGB with alpha, which gives the host's there
  *   ZVE_EFFECT_OldPhoto             a faded sepia print; any format but grey
  *   ZVE_EFFECT_FireLight            brightness as heat, from black through red and yellow to white; RGB
  *   ZVE_EFFECT_TonedMonochrome      dark green with contour lines; RGB, whose order matters; other formats are copied
@@ -93,9 +95,11 @@ typedef struct CurveLut2D00Params {
  *
  * On ARM, ZVE_EFFECT_OldPhoto on planar YUV whose chroma is subsampled tones the chroma of a block taken whole by its
  * top-left pixel, and that of every other block by its last pixel in the rectangle, as the host does at any alignment.
- * Blocks are taken whole between the first and the last columns inside the rectangle that are multiples of 4, and
- * between its first and last even rows, where every row of plane 0 starts on a multiple of 4 bytes in both the source
- * and the destination. So the chroma depends on the rectangle and on the rows' alignment, by up to 12 levels of U and 7
+ * Where every row of plane 0 starts on a multiple of 4 bytes in both the source and the destination, blocks are taken
+ * whole from the first column at or after the rectangle's left edge that is a multiple of 4 up to the last such column
+ * at or before its right edge, that one excluded, and likewise from the first even row at or after its top edge up to
+ * the last even row at or before its bottom edge, excluded: {1, 1, 68, 13} takes whole the blocks of columns 4 to 67
+ * and rows 2 to 11. So the chroma depends on the rectangle and on the rows' alignment, by up to 12 levels of U and 7
  * of V (11 on a photograph); the luma does not.
  */
 
@@ -173,9 +177,11 @@ typedef struct Grid3DParams {
 } Grid3DParams;
 
 /*
- * ZVE_EFFECT_AutoExposure: scales the exposure in linear light, sparing the highlights; RGB. On ARM, which weighs luma
- * by 76, 150 and 29 in 256ths, it is apart from the host on about 3 samples in 10 of 24-bit RGB: by up to 15 levels of
- * a channel of 8 bits, and 5 of one of 6.
+ * ZVE_EFFECT_AutoExposure: scales the exposure in linear light, sparing the highlights; RGB. Below an exposure of 256
+ * each pixel is scaled by a gain that its luma picks. On ARM, which weighs luma by 76, 150 and 29 in 256ths, a luma may
+ * be a level lower, and its gain far apart: a channel of 8 bits by up to 139 levels from the host (exposure 43 makes 0,
+ * 0, 229 into 0, 0, 139 on the host and black on ARM), and on 5-6-5 one of 5 bits by up to 15 and the one of 6 by up to
+ * 8 (exposure 32 makes the 5-6-5 pixel 0x005E into 0x002F on the host and 0 on ARM).
  */
 typedef struct AutoExposureParams {
     int32_t exposure; /* in 256ths, limited to 0..512 */

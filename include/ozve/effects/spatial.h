@@ -54,8 +54,12 @@ typedef struct FocusParams {
 /* Reliefs and drawings. */
 
 /*
- * ZVE_EFFECT_Emboss: a relief lit from the top left. On ARM, RGB but for 32-bit RGB with alpha weighs luma by 76, 150
- * and 29 in 256ths: a level apart from the host on about a third of the samples of 24-bit RGB, and up to 2 in grey.
+ * ZVE_EFFECT_Emboss: a relief lit from the top left. The relief of 24-bit RGB is 128 plus the difference of two lumas,
+ * each 0.299 R + 0.587 G + 0.114 B. On ARM, RGB but for 32-bit RGB with alpha takes instead the luma of the two pixels'
+ * difference, weighed by 76, 150 and 29 in 256ths: so on 24-bit RGB a channel is at most a level apart from the host in
+ * colour, and the grey relief (mode other than 0) from 2 levels below the host's to 1 above. At depth 1 a pixel of
+ * 231, 58, 192 whose neighbour down to the right is 178, 2, 207 has the relief 176 on the host and 174 on ARM, and in
+ * colour its green and blue are raised by 51 on the host and 50 on ARM.
  */
 typedef struct EmbossParams {
     int32_t depth; /* limited to 1..255 */
@@ -199,7 +203,11 @@ typedef struct RadialWarpParams {
  */
 
 /*
- * ZVE_EFFECT_Straighten. On ARM, on planar YUV whose chroma is subsampled, an output that starts at column 0 takes the
+ * ZVE_EFFECT_Straighten. With bilinear interpolation the host interpolates down the columns first, and ARM along the
+ * rows first on every format but 24- and 32-bit RGB, NV21 and NV12. Each rounds down twice, so that the luma, and a
+ * channel of RGB, may be a level apart between the two, never more.
+ *
+ * On ARM, on planar YUV whose chroma is subsampled, an output that starts at column 0 takes the
  * chroma of a block taken whole (as by ZVE_EFFECT_OldPhoto, see point.h) from under its top-left pixel, and that of
  * every other block from under its last pixel in the output, as any other output and the host do at any alignment.
  * The two lie a pixel apart in the picture, so the chroma depends on the output's rectangle and on the rows'

@@ -49,6 +49,10 @@ typedef struct ZVEImageInfo {
  * The others run on an image of any size as an engine of that size would, but for the crayon on YUV, which draws in two
  * RGB images of the engine's size: an image of another size is scaled to them and back.
  *
+ * A texture covers the image but for the fourth byte of 32-bit pixels and the last column of a landscape or square
+ * image of odd width, or the last row of a portrait image of odd height: there the mode's effect alone shows, and in
+ * the modes that are only a texture the source.
+ *
  * The UNDO modes take 24-bit RGB in either order and NV21; FINE_FOOD and BLACK_WHITE take those and YUYV.
  */
 enum {

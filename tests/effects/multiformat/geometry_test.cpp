@@ -49,6 +49,17 @@ TEST(FishEye, AsksForAllThatItReadsInASmallPicture) {
     }
 }
 
+TEST(FishEye, WidensAnOutputNearAnEdgeToThatEdge) {
+    const Picture source = testPicture(MPF_RGB24, 64, 64);
+    const EffectInstance instance(ZVE_EFFECT_FishEye, FishEyeParams{100}, source);
+    for (const auto& [asked, widened] :
+         {std::pair{MRect{8, 8, 16, 16}, MRect{0, 0, 16, 16}}, {MRect{16, 16, 24, 24}, MRect{16, 16, 24, 24}}}) {
+        MRect output = asked, needed{};
+        ASSERT_EQ(ZVECalcRect(instance.handle(), &output, &needed), ZVE_OK);
+        EXPECT_EQ(output, widened) << asked;
+    }
+}
+
 TEST(FishEyeMagnifier, EnlargesInsideItsCircle) {
     const Picture source = coordinates(64, 50);
     const auto under = [&](int radius) {
