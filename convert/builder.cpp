@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <utility>
 
 #include "convert/orientation.h"
@@ -125,18 +126,21 @@ int roundDown(int value, int grid) { return value / grid * grid; }
 // What to leave on each side of `used` pixels to centre them in `extent`.
 int marginAround(int used, int extent, int grid) { return (extent + 1 - roundDown(used, grid)) >> 1; }
 
-// Gives `axis` the greater step of `other`, by using less of the destination. With a grid the margins are whole
-// blocks, rounded up; where two such margins leave less room than the picture needs, the picture keeps its size, and
-// the margin before it is the whole number of blocks nearest to half of what is left.
-void narrowDestination(AxisPlacement& axis, const AxisPlacement& other, int grid) {
+// Gives `axis` the greater step of `other`, by using less of the destination. The picture has the pixels that the
+// source fills, rounded down to whole chroma blocks, whatever the grid; so its edges lie on chroma blocks and no margin
+// shares a chroma sample with it. Its margin before is the whole number of blocks of the grid, or of the chroma where
+// they are larger, nearest to half of the room left, the greater where two are as near. If the image itself starts
+// inside a chroma block, the margins are counted from the next block edge of the planes instead, without the grid.
+void narrowDestination(AxisPlacement& axis, const AxisPlacement& other, int grid, int chroma) {
     const int used = other.dstExtent * axis.srcExtent / other.srcExtent;
-    int margin = roundDown(marginAround(used, axis.dstExtent, grid) + grid - 1, grid);
-    int extent = axis.dstExtent - 2 * margin;
-    if (grid > 1 && extent < used) {
-        margin = roundDown((axis.dstExtent - used) / 2 + grid / 2, grid);
-        if (margin + used > axis.dstExtent) margin -= grid;
-        extent = used;
-    }
+    const int first = (chroma - axis.dstOrigin % chroma) % chroma;  // the least margin that reaches a block edge
+    const int unit = first == 0 ? std::lcm(grid, chroma) : chroma;
+    int extent = roundDown(used, chroma);
+    if (axis.dstExtent - extent < first) extent -= chroma;
+    const int room = axis.dstExtent - extent;
+    // first + k units, with k the nearest to (room / 2 - first) / unit, rounded up from a half.
+    int margin = first + (room - 2 * first + unit) / (2 * unit) * unit;
+    if (margin > room) margin -= unit;
     axis.dstOrigin += margin;
     axis.dstExtent = extent;
     axis.step = other.step;
@@ -155,14 +159,20 @@ void cropSource(AxisPlacement& axis, const AxisPlacement& other, int grid) {
     axis.scale = other.scale;
 }
 
-ZVEResult fitAspect(Placement& placement, uint32_t aspectFit, uint32_t strategy) {
+MPPPoint chromaBlockOf(const MPPBuildCtx& ctx) {
+    const MPPPoint block = {ctx.dstDesc.subX, ctx.dstDesc.subY};
+    return ctx.conv.swapAxes ? MPPPoint{block.y, block.x} : block;
+}
+
+// `chroma` is the size of a chroma block of the destination, across and down the source.
+ZVEResult fitAspect(Placement& placement, uint32_t aspectFit, uint32_t strategy, MPPPoint chroma) {
     if (placement.x.step == placement.y.step) return ZVE_OK;
     const int grid = strategy == MPP_STRATEGY_BLOCKS ? 2 : strategy == MPP_STRATEGY_ALIGNED ? 4 : 1;
     const bool xIsCoarser = placement.x.step > placement.y.step;
     AxisPlacement& coarser = xIsCoarser ? placement.x : placement.y;
     AxisPlacement& finer = xIsCoarser ? placement.y : placement.x;
     if (aspectFit & MPP_FIT_INSIDE)
-        narrowDestination(finer, coarser, grid);
+        narrowDestination(finer, coarser, grid, xIsCoarser ? chroma.y : chroma.x);
     else if (aspectFit & MPP_FIT_CROP)
         cropSource(coarser, finer, grid);
     return finer.dstExtent >= 1 && coarser.srcExtent >= 1 ? ZVE_OK : ZVE_ERR_INVALID;
@@ -220,7 +230,7 @@ ZVEResult MPPCreateConverter(MPPBuildCtx& ctx, const ConversionRequest& request,
     if (sibling)
         placement = placementOf(sibling->conv);
     else
-        ZVE_TRY(fitAspect(placement, request.params.aspectFit, ctx.strategy));
+        ZVE_TRY(fitAspect(placement, request.params.aspectFit, ctx.strategy, chromaBlockOf(ctx)));
     place(ctx, placement);
 
     selectRoutine(ctx);

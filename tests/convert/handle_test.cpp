@@ -187,6 +187,21 @@ TEST(AspectFit, PlacesEveryConverterAlike) {
          {0, 4, 50, 44},
          {0, 0, 100, 80},
          0x20000},
+        // 225 rows fit, on every grid; 224 on 4:2:0, whose chroma blocks the picture starts and ends on.
+        {{{MPF_RGB24, 400, 400}, {MPF_RGB24, 1920, 1080}, fit(MPP_FIT_INSIDE, 1)},
+         {0, 88, 400, 313},
+         {0, 0, 1920, 1080},
+         0x4cccc},
+        {{{MPF_NV21, 400, 400}, {MPF_RGB24, 1920, 1080}, fit(MPP_FIT_INSIDE, 256)},
+         {0, 88, 400, 312},
+         {0, 0, 1920, 1080},
+         0x4cccc},
+        {{{MPF_I420, 50, 50}, {MPF_RGB24, 100, 80}, fit(MPP_FIT_INSIDE, 1)}, {0, 6, 50, 46}, {0, 0, 100, 80}, 0x20000},
+        {{{MPF_I420, 50, 50}, {MPF_RGB24, 100, 80}, fit(MPP_FIT_INSIDE, 2)}, {0, 6, 50, 46}, {0, 0, 100, 80}, 0x20000},
+        {{{MPF_I420, 50, 50}, {MPF_RGB24, 100, 80}, fit(MPP_FIT_INSIDE, 3)}, {0, 4, 50, 44}, {0, 0, 100, 80}, 0x20000},
+        // The 20 rows of the picture, below 12 rows that are whole blocks of 4.
+        {{{MPF_RGB24, 40, 40}, {MPF_RGB24, 33, 17}, fit(MPP_FIT_INSIDE, 3)}, {0, 12, 40, 32}, {0, 0, 33, 17}, 0xd333},
+        {{{MPF_RGB24, 40, 40}, {MPF_RGB24, 33, 17}, fit(MPP_FIT_INSIDE, 1)}, {0, 10, 40, 30}, {0, 0, 33, 17}, 0xd333},
         {{{MPF_BGR24, 40, 40}, {MPF_I420, 100, 80}, fit(MPP_FIT_CROP, 256)}, {0, 0, 40, 40}, {8, 0, 92, 80}, 0x20000},
         // 9.75 of 10 rows are used, so a margin of one would sample an eleventh.
         {{{MPF_BGR24, 40, 39}, {MPF_I420, 10, 10}, fit(MPP_FIT_CROP, 1)}, {0, 0, 40, 39}, {0, 0, 10, 10}, 0x4000},
@@ -280,6 +295,81 @@ TEST(AspectFit, InsideKeepsTheWholePictureOnEveryGrid) {
             EXPECT_LE(std::abs(box.left - (c.dstWidth - box.right)), grid) << trial;
             EXPECT_LE(std::abs(box.top - (c.dstHeight - box.bottom)), grid) << trial;
             EXPECT_TRUE(box.left == 0 || box.top == 0) << trial;
+        }
+    }
+}
+
+// The margins keep every sample that the host put there, on every destination and under every strategy and
+// interpolation, and the picture has the same size under all of them: as many pixels as the source fills, less those
+// of a chroma block that the picture would share with a margin.
+TEST(AspectFit, InsideNeverWritesTheMargins) {
+    struct Case {
+        MPPImageFormat dst, src;
+        uint32_t geometry;
+        MPPPoint origin;
+        int width, height;  // of the picture
+        int before = -1;    // the margin before it, where every strategy leaves the same
+    };
+    const Case cases[] = {
+        {{MPF_I420, 50, 50}, {MPF_RGB24, 100, 80}, 0, {}, 50, 40},
+        {{MPF_NV21, 50, 50}, {MPF_RGB24, 100, 80}, 0, {}, 50, 40},
+        // The image starts inside a chroma block, so the picture goes to the next block edge of the planes, grid or
+        // not.
+        {{MPF_NV21, 50, 50}, {MPF_RGB24, 100, 80}, 0, {0, 3}, 50, 40, 5},
+        {{MPF_I420, 400, 400}, {MPF_RGB24, 1920, 1080}, 0, {}, 400, 224, 88},
+        {{MPF_NV21, 400, 400}, {MPF_RGB24, 1920, 1080}, 0, {}, 400, 224, 88},
+        {{MPF_RGB24, 400, 400}, {MPF_RGB24, 1920, 1080}, 0, {}, 400, 225, 88},
+        {{MPF_I422, 400, 400}, {MPF_RGB24, 1920, 1080}, 0, {}, 400, 225, 88},
+        {{MPF_I420, 400, 400}, {MPF_RGB24, 1920, 1080}, MPP_TURN_90, {}, 224, 400, 88},
+        {{MPF_I420, 23, 29}, {MPF_RGB24, 35, 19}, MPP_TURN_270, {1, 0}, 14, 29, 5},
+        {{MPF_YUYV, 40, 30}, {MPF_RGB24, 29, 30}, 0, {}, 28, 30},
+    };
+    for (const Case& c : cases) {
+        const TestImage src(c.src.format, c.src.width, c.src.height);
+        for (const uint32_t strategy : {MPP_STRATEGY_PIXELS, MPP_STRATEGY_BLOCKS, MPP_STRATEGY_ALIGNED,
+                                        MPP_STRATEGY_I420_BILINEAR, MPP_STRATEGY_SPLIT}) {
+            for (const uint32_t interpolation : {MPP_NEAREST, MPP_BILINEAR}) {
+                const Trial trial = {{c.dst,
+                                      c.src,
+                                      {.interpolation = interpolation,
+                                       .geometry = c.geometry,
+                                       .strategy = strategy,
+                                       .aspectFit = MPP_FIT_INSIDE,
+                                       .dstX = c.origin.x,
+                                       .dstY = c.origin.y}}};
+                const Owned<MPPInstance> handle = makeHandle(trial.request);
+                // Over black and over white: a sample that is the same as before in both was not written.
+                const TestImage black = trial.makeDestination(), white = trial.makeDestination();
+                black.fill({0, 0, 0, 0});
+                white.fill({255, 255, 255, 255});
+                process(*handle, black, src);
+                process(*handle, white, src);
+                // For each pixel, a bit for each of its samples that was not written.
+                const int width = black.width(), height = black.height();
+                std::vector<int> kept(size_t(width) * height);
+                MRect picture = {width, height, 0, 0};
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        const Colour over = black.at(x, y), under = white.at(x, y);
+                        int& bits = kept[size_t(y) * width + x];
+                        for (int component = 0; component < 3; ++component)
+                            bits |= (over[component] == 0 && under[component] == 255) << component;
+                        if (bits & 1) continue;
+                        picture = {std::min(picture.left, x), std::min(picture.top, y), std::max(picture.right, x + 1),
+                                   y + 1};
+                    }
+                }
+                ASSERT_EQ(std::pair(widthOf(picture), heightOf(picture)), std::pair(c.width, c.height)) << trial;
+                const int before = c.width < c.dst.width ? picture.left - c.origin.x : picture.top - c.origin.y;
+                EXPECT_TRUE(c.before < 0 || before == c.before) << trial << ": " << before << " before the picture";
+                for (int y = 0; y < height; ++y) {
+                    for (int x = 0; x < width; ++x) {
+                        const bool inside = contains(picture, {x, y, x + 1, y + 1});
+                        const int bits = kept[size_t(y) * width + x];
+                        ASSERT_TRUE(inside ? (bits & 1) == 0 : bits == 7) << trial << " at " << x << ',' << y;
+                    }
+                }
+            }
         }
     }
 }
