@@ -4,6 +4,8 @@
 #include <ozve/effects/point.h>
 #include <ozve/effects/spatial.h>
 
+#include <map>
+
 #include "effects/kernels/point/noise.h"
 #include "tests/codegen/compiled_effects.h"
 
@@ -269,23 +271,26 @@ TEST(AlignedRows, NoiseDrawsTheColumnsBetweenMultiplesOf4First) {
 }
 
 // Where the rows are off words, RGB draws row by row, three draws a pixel, as the host does; generated code rounds
-// the move down, and the host towards zero. On 16-bit RGB that is a step of the channel, or nothing.
+// the move down, and the host towards zero. On a channel of fewer than 8 bits that is one step of it, or nothing.
 TEST(AlignedRows, NoiseOffWordsTakesTheHostsDrawsOnRgb) {
     constexpr int kWidth = 33, kHeight = 17, kAmount = 20;
-    for (const MPixelFormat format : {MPF_RGB24, MPF_BGR24, MPF_RGBA32, MPF_RGB565}) {
+    // Of the formats with channels of fewer than 8 bits, how far one step of each channel moves its sample.
+    const std::map<MPixelFormat, std::array<int, 3>> kSteps = {
+        {MPF_RGB565, {8, 4, 8}}, {MPF_BGR444, {16, 16, 16}}, {MPF_RGB666, {4, 4, 4}}};
+    for (const MPixelFormat format : {MPF_RGB24, MPF_BGR24, MPF_RGBA32, MPF_RGB565, MPF_BGR444, MPF_RGB666}) {
         SCOPED_TRACE(testing::Message() << std::hex << format);
         const Picture source = testPicture(format, kWidth, kHeight);
         const int padding = rowsStartOnWords(source) ? 1 : 0;
         const EffectInstance instance(ZVE_EFFECT_Noise, NoiseParams{kAmount}, source);
         const Picture output = outputOf(instance, source, padding, source.bounds());
         ASSERT_FALSE(rowsStartOnWords(output));
-        if (format == MPF_RGB565) {
+        if (kSteps.contains(format)) {
             const EffectInstance generic(ZVE_EFFECT_Noise, NoiseParams{kAmount}, source);
             const OnlyForm form(contextOf(generic), OnlyForm::kGeneric);
             const Picture byHost = outputOf(generic, source, padding, source.bounds());
             int lower = 0;
             for (int i = 0; i < kWidth * kHeight * 3; ++i) {
-                const int x = i / 3 % kWidth, y = i / 3 / kWidth, c = i % 3, step = c == 1 ? 4 : 8;
+                const int x = i / 3 % kWidth, y = i / 3 / kWidth, c = i % 3, step = kSteps.at(format)[c];
                 const int below = byHost.at(x, y)[c] - output.at(x, y)[c];
                 EXPECT_TRUE(below == 0 || below == step) << x << ' ' << y << ' ' << c << ": " << below;
                 lower += below != 0;

@@ -134,10 +134,10 @@ typedef struct HueSaturationParams {
  * of two rows between its first and last even rows, plane by plane), and then for the rest; elsewhere, row by row. On
  * RGB that changes the pattern only where an edge of the rectangle is not such a column, and then nearly everywhere.
  * Where it does not, RGB takes the host's draws, and a sample whose move is negative and falls between two levels
- * ends a level lower than on the host, unless the limit takes both to 0; on 16-bit RGB, one step of its channel lower
- * or the same. On YUV and grey generated code draws plane by plane, so its pattern is not the host's at any alignment.
- * As a move is at least -4 and less than 4 times the amount, two patterns put a sample of 8 bits less than 8 times the
- * amount apart.
+ * ends a level lower than on the host, unless the limit takes both to 0; a channel of fewer than 8 bits, as on 16-bit
+ * RGB and MPF_RGB666, ends one step of its own lower or the same. On YUV and grey generated code draws plane by plane,
+ * so its pattern is not the host's at any alignment. As a move is at least -4 and less than 4 times the amount, two
+ * patterns put a sample of 8 bits less than 8 times the amount apart.
  */
 typedef struct NoiseParams {
     int32_t amount; /* limited to 1..32; a sample moves by up to four times as much */

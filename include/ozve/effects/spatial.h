@@ -10,8 +10,9 @@ ZVE_BEGIN_DECLS
  * Unless an effect says otherwise it takes any format but packed 4:2:2, needs distinct buffers, changes only the luma
  * of YUV, and gives the same pixels whatever rectangles the image is processed in, but in the chroma blocks that an
  * output's edge cuts (see ZVEProcess). These write such blocks from the pixels inside: ZVE_EFFECT_Blur and
- * ZVE_EFFECT_Effect6D00 on NV21 and MPF_I420, ZVE_EFFECT_Warping on every format but NV21, ZVE_EFFECT_Mirror on NV12
- * and MPF_I422, and ZVE_EFFECT_Mosaic and the rotations on every format. Lengths are in pixels.
+ * ZVE_EFFECT_Effect6D00 on NV21 and MPF_I420, ZVE_EFFECT_Warping on every format but NV21, ZVE_EFFECT_Mirror on
+ * every format whose chroma is subsampled across but NV21, MPF_I420 and MPF_I420_FULL, and on those at an even width,
+ * and ZVE_EFFECT_Mosaic and the rotations on every format. Lengths are in pixels.
  *
  * Many have a quick form for the common formats and a generic one for the rest, which may differ a little. Where
  * an effect names its formats, any other is accepted at creation, and then either copied, if it says so, or refused by
@@ -165,8 +166,8 @@ typedef struct FourPanelPopArtParams {
 /*
  * ZVE_EFFECT_Mirror takes no parameters: the right half becomes the reflection of the left. It needs the whole source,
  * and may run in place. In an image W pixels wide, column x shows column W - 1 - x from column W / 2 on; on formats
- * other than 24-bit RGB, NV21 and planar 4:2:0, from W / 2 + 1 on, so that at an even width column W / 2 keeps its
- * own pixel.
+ * other than 24-bit RGB, NV21, MPF_I420 and MPF_I420_FULL, from W / 2 + 1 on, so that at an even width column W / 2
+ * keeps its own pixel.
  *
  * On ARM, but on NV21, generated code reflects about another axis, a = W - W / 2: every column up to a keeps its
  * pixel, and column x beyond it shows column 2 a - x. So at an even width the right half shows column W - x, and at an

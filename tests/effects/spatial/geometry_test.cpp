@@ -4,10 +4,14 @@
 namespace ozve::test {
 namespace {
 
+// Planar 4:2:0 under another code than MPF_I420 and MPF_I420_FULL.
+constexpr MPixelFormat kI420Bt709 = MPF_I420 | MPF_BT709_STUDIO;
+
 TEST(Mirror, ReflectsTheLeftHalfEvenInPlace) {
     for (const int width : {2, 10, 511, 600}) {
-        for (const MPixelFormat format : {MPF_RGB24, MPF_NV21, MPF_I420, MPF_RGBA32, MPF_I422}) {
-            const bool isGeneric = format == MPF_RGBA32 || format == MPF_I422;
+        for (const MPixelFormat format : std::initializer_list<MPixelFormat>{
+                 MPF_RGB24, MPF_NV21, MPF_I420, MPF_I420_FULL, MPF_RGBA32, MPF_I422, kI420Bt709}) {
+            const bool isGeneric = format == MPF_RGBA32 || format == MPF_I422 || format == kI420Bt709;
             const Picture source = testPicture(format, width, 3);
             const Endless at{source};
             const Picture expected = computed(source, [&](int x, int y) {
@@ -18,6 +22,40 @@ TEST(Mirror, ReflectsTheLeftHalfEvenInPlace) {
             Picture picture = source;
             ASSERT_EQ(builtIn(EffectInstance(ZVE_EFFECT_Mirror, {}, source)).render(picture, picture), ZVE_OK);
             EXPECT_TRUE(sameBytes(picture, expected)) << width << " in format 0x" << std::hex << format;
+        }
+    }
+}
+
+// Outputs split at an odd column, each into a buffer of its own. The one that holds a cut block's last pixel gives it
+// the whole image's chroma; the one that holds its first does so for every cut only on NV21, MPF_I420 and MPF_I420_FULL
+// at an odd width, where the two pixels of a block in the right half reflect onto one block.
+TEST(Mirror, WritesCutBlocksFromInsideButOnItsOwnFormatsAtAnOddWidth) {
+    constexpr int kHeight = 4;
+    for (const int width : {64, 65}) {
+        for (const MPixelFormat format :
+             std::initializer_list<MPixelFormat>{MPF_NV21, MPF_I420, MPF_I420_FULL, MPF_NV12, MPF_I422, kI420Bt709}) {
+            SCOPED_TRACE(testing::Message() << "width " << width << " in format 0x" << std::hex << format);
+            const Picture source = testPicture(format, width, kHeight);
+            const EffectInstance instance(ZVE_EFFECT_Mirror, {}, source);
+            builtIn(instance);
+            const Picture whole = rendered(instance, source);
+            const auto outputOver = [&](MRect rect) {
+                Picture output = blankPicture(format, width, kHeight);
+                EXPECT_EQ(instance.render(output, source, rect), ZVE_OK);
+                return output;
+            };
+            const auto chroma = [](const Picture& picture, int x) {
+                const auto samples = picture.at(x, 0);
+                return std::pair{samples[1], samples[2]};
+            };
+            int missedByFirst = 0;
+            for (int cut = 1; cut < width; cut += 2) {
+                const Picture left = outputOver({0, 0, cut, kHeight}), right = outputOver({cut, 0, width, kHeight});
+                EXPECT_EQ(chroma(right, cut), chroma(whole, cut)) << "cut at " << cut;
+                missedByFirst += chroma(left, cut - 1) != chroma(whole, cut - 1);
+            }
+            const bool isOwn = format == MPF_NV21 || format == MPF_I420 || format == MPF_I420_FULL;
+            EXPECT_EQ(missedByFirst == 0, isOwn && width % 2 == 1);
         }
     }
 }
