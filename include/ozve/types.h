@@ -81,7 +81,7 @@ enum {
     MPF_I422 = 0x50000810,
     MPF_I420 = 0x50000811,
     MPF_I420_FULL = 0x50001811,
-    MPF_I420_VARIANT = 0x50000a11, /* effects treat it as MPF_I420 */
+    MPF_I420_VARIANT = 0x50000a11, /* laid out as MPF_I420 */
     MPF_NV21 = 0x70000002,         /* a Y plane, then a plane of V, U pairs */
     MPF_NV12 = 0x70000003,         /* a Y plane, then a plane of U, V pairs */
     MPF_NV21_RECODED = 0x70020011, /* as an effect instance keeps them */

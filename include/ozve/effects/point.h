@@ -128,16 +128,16 @@ typedef struct HueSaturationParams {
  * call, so the result depends on the rectangles and their order. A sample moves by the amount times a draw from -128
  * to 127, divided by 32 (towards zero, but on NV21 and planar 4:2:0, where it rounds down), and is limited to 0..255.
  *
- * On ARM, but on NV21 and MPF_I420, the division rounds down, and the noise depends on the rows' alignment too. Where
- * every row of plane 0 starts on a multiple of 4 bytes in both the source and the destination, the noise is drawn
- * first for the columns between the first and the last multiples of 4 inside the rectangle (on YUV and grey, in blocks
- * of two rows between its first and last even rows, plane by plane), and then for the rest; elsewhere, row by row. On
- * RGB that changes the pattern only where an edge of the rectangle is not such a column, and then nearly everywhere.
- * Where it does not, RGB takes the host's draws, and a sample whose move is negative and falls between two levels
- * ends a level lower than on the host, unless the limit takes both to 0; a channel of fewer than 8 bits, as on 16-bit
- * RGB and MPF_RGB666, ends one step of its own lower or the same. On YUV and grey generated code draws plane by plane,
- * so its pattern is not the host's at any alignment. As a move is at least -4 and less than 4 times the amount, two
- * patterns put a sample of 8 bits less than 8 times the amount apart.
+ * On ARM, NV21 and MPF_I420 run as on the host. Every other format runs generated code, whose division rounds down, and
+ * whose noise depends on the rows' alignment too. Where every row of plane 0 starts on a multiple of 4 bytes in both
+ * the source and the destination, the noise is drawn first for the columns between the first and the last multiples of
+ * 4 inside the rectangle (on YUV and grey, in blocks of two rows between its first and last even rows, plane by plane),
+ * and then for the rest; elsewhere, row by row. On RGB that changes the pattern only where an edge of the rectangle is
+ * not such a column, and then nearly everywhere. Where it does not, RGB takes the host's draws, and a sample whose move
+ * is negative and falls between two levels ends a level lower than on the host, unless the limit takes both to 0; a
+ * channel of fewer than 8 bits, as on 16-bit RGB and MPF_RGB666, ends one step of its own lower or the same. On YUV and
+ * grey generated code draws plane by plane, so its pattern is not the host's at any alignment. As a move is at least -4
+ * and less than 4 times the amount, two patterns put a sample of 8 bits less than 8 times the amount apart.
  */
 typedef struct NoiseParams {
     int32_t amount; /* limited to 1..32; a sample moves by up to four times as much */
