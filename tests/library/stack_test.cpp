@@ -148,33 +148,41 @@ TEST(Stack, AnalysisFitsTheCallersStack) {
     for (const MPixelFormat format : {MPF_RGB24, MPF_BGR24, MPF_RGB565, MPF_NV21}) {
         const Picture picture = testPicture(format, 320, 240);
         const MBitmap* bitmap = &picture.bitmap();
-        expectFits("analysis of " + hexOf(format), [&] {
-            uint32_t channels[3][256]{}, grey[256]{};
-            const ZVEHistogramSet set{{channels[0], channels[1], channels[2]}, grey};
-            (void)ZVE_GetCommonHistogram(bitmap, ZVE_HISTOGRAM_CHANNELS | ZVE_HISTOGRAM_GREY, &set);
-            for (const uint32_t effect :
-                 {+ZVE_EFFECT_ChannelGainOffsetLut, +ZVE_EFFECT_ChannelGainOffsetLut2, +ZVE_EFFECT_AutoExposure}) {
-                uint32_t histogram[ZVE_EFFECT_HISTOGRAM_ENTRIES]{};
-                uint8_t block[48]{};
-                if (ZVE_GetHistogram(bitmap, effect, histogram) == ZVE_OK) {
-                    (void)ZVE_GetAutoProcessFormula(reinterpret_cast<const int32_t*>(histogram), effect, block);
-                }
-            }
-            int32_t words[3], temperature, tint, brightness;
-            uint8_t curve[256];
-            MoveEdgeParam edges;
-            ZVEAutoFixParam fix{1, 1, 10, 10, 10, 1, 10, 1};
-            ZVEAutoFixResult fixed;
-            (void)ZVE_GetAutoColorFormula(bitmap, 0, words);
-            (void)ZVE_GetAutoWBPara(bitmap, &temperature, &tint);
-            (void)ZVE_GetWhiteBalancePara(bitmap, words);
-            (void)ZVE_GetSelectionWBPara(bitmap, 10, 10, 200, 200, &temperature, &tint);
-            (void)ZVE_GetDLightPara(bitmap, 50, 50, curve);
-            (void)MGetMoveEdgeParam(bitmap, 20, 20, &edges);
-            (void)ZVE_GetAutoFixPara(bitmap, &fix, &fixed);
-            (void)ZVE_GetAutoWhiteBalancePara(bitmap, words);
-            (void)ZVE_GetAutoBrightnessPara(bitmap, &brightness);
-        });
+        int32_t words[3], temperature, tint, brightness;
+        uint8_t curve[256];
+        MoveEdgeParam edges;
+        ZVEAutoFixParam fix{1, 1, 10, 10, 10, 1, 10, 1};
+        ZVEAutoFixResult fixed;
+        // The caller's arrays lie outside the stack that is measured.
+        uint32_t channels[3][256], grey[256], histogram[ZVE_EFFECT_HISTOGRAM_ENTRIES];
+        const ZVEHistogramSet set{{channels[0], channels[1], channels[2]}, grey};
+        const std::pair<const char*, std::function<void()>> calls[] = {
+            {"histograms",
+             [&] { (void)ZVE_GetCommonHistogram(bitmap, ZVE_HISTOGRAM_CHANNELS | ZVE_HISTOGRAM_GREY, &set); }},
+            {"automatic levels",
+             [&] {
+                 for (const uint32_t effect :
+                      {+ZVE_EFFECT_ChannelGainOffsetLut, +ZVE_EFFECT_ChannelGainOffsetLut2, +ZVE_EFFECT_AutoExposure}) {
+                     std::fill_n(histogram, ZVE_EFFECT_HISTOGRAM_ENTRIES, 0);
+                     uint8_t block[48]{};
+                     if (ZVE_GetHistogram(bitmap, effect, histogram) != ZVE_OK) continue;
+                     (void)ZVE_GetAutoProcessFormula(reinterpret_cast<const int32_t*>(histogram), effect, block);
+                 }
+             }},
+            {"ZVE_GetAutoColorFormula", [&] { (void)ZVE_GetAutoColorFormula(bitmap, 0, words); }},
+            {"ZVE_GetAutoWBPara", [&] { (void)ZVE_GetAutoWBPara(bitmap, &temperature, &tint); }},
+            {"ZVE_GetWhiteBalancePara", [&] { (void)ZVE_GetWhiteBalancePara(bitmap, words); }},
+            {"ZVE_GetSelectionWBPara",
+             [&] { (void)ZVE_GetSelectionWBPara(bitmap, 10, 10, 200, 200, &temperature, &tint); }},
+            {"ZVE_GetDLightPara", [&] { (void)ZVE_GetDLightPara(bitmap, 50, 50, curve); }},
+            {"MGetMoveEdgeParam", [&] { (void)MGetMoveEdgeParam(bitmap, 20, 20, &edges); }},
+            {"ZVE_GetAutoFixPara", [&] { (void)ZVE_GetAutoFixPara(bitmap, &fix, &fixed); }},
+            {"ZVE_GetAutoWhiteBalancePara", [&] { (void)ZVE_GetAutoWhiteBalancePara(bitmap, words); }},
+            {"ZVE_GetAutoBrightnessPara", [&] { (void)ZVE_GetAutoBrightnessPara(bitmap, &brightness); }},
+        };
+        for (const auto& [name, call] : calls) {
+            expectFits(std::string(name) + " of " + hexOf(format), call);
+        }
     }
 }
 
