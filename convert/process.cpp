@@ -32,8 +32,8 @@ int64_t sampleOffset(const MPPConverter& conv, int component, int x, int y, int 
 }
 
 // `conv` is this call's copy of the converter, with the planes filled in.
-void MPPRunStrip(const MPPBuildCtx& ctx, const MPPConverter& conv, const MRect& strip) {
-    if (!conv.convert) return runPortableLoop(ctx, conv, strip);
+void MPPRunStrip(const MPPBuildCtx& ctx, const MPPConverter& conv, const MRect& strip, Scratch& scratch) {
+    if (!conv.convert) return runPortableLoop(ctx, conv, strip, scratch);
 
     const int firstX = conv.mirrorX ? strip.right - 1 : strip.left;
     const int firstY = conv.flipY ? strip.bottom - 1 : strip.top;
@@ -55,14 +55,14 @@ int stripHeight(const MPPConverter& conv) {
 }
 
 // `rect` is inside the destination image.
-void MPPRunRect(const MPPBuildCtx& ctx, const Planes& planes, const MRect& rect) {
+void MPPRunRect(const MPPBuildCtx& ctx, const Planes& planes, const MRect& rect, Scratch& scratch) {
     if (isEmpty(rect)) return;
     MPPConverter conv = ctx.conv;
     MPPSetupPlanes(conv.src, planes.src, planes.srcPitches);
     MPPSetupPlanes(conv.dst, planes.dst, planes.dstPitches);
     const int height = stripHeight(conv);
     for (int top = rect.top; top < rect.bottom; top += height)
-        MPPRunStrip(ctx, conv, {rect.left, top, rect.right, std::min(top + height, rect.bottom)});
+        MPPRunStrip(ctx, conv, {rect.left, top, rect.right, std::min(top + height, rect.bottom)}, scratch);
 }
 
 // The whole blocks in `rect`, after it has lost `inset` on each side. An empty result has edges that coincide.
@@ -102,21 +102,37 @@ Interior interiorOf(const MPPInstance& handle, const Planes& planes, const MRect
     return {MPPInstance::kMain, alignedInterior(main, rect)};
 }
 
-void run(const MPPInstance& handle, const Planes& planes, const MRect* requested) {
+// The portable loops keep their rows in a block of the call's own, so that a thread's stack sets no limit to them and
+// several threads may run one handle at once. It is sized to the rectangle's width: 80 bytes a pixel on a 64-bit host,
+// up to 2048 pixels (161 KB), and a few KB for a small image. glibc serves a block of over 128 KB by mmap until it has
+// seen one freed, and from its heap, touching no new page, after that.
+size_t scratchBytes(const MPPInstance& handle, int width) {
+    size_t bytes = 0;
+    for (const ozve::Owned<MPPBuildCtx>& ctx : handle.converter) {
+        if (ctx && !ctx->conv.convert) bytes = std::max(bytes, portableScratchBytes(*ctx, width));
+    }
+    return bytes;
+}
+
+ZVEResult run(const MPPInstance& handle, const Planes& planes, const MRect* requested) {
     const MRect image = destinationImageOf(handle.mapping());
     const MRect rect = requested ? intersection(*requested, image) : image;
-    if (isEmpty(rect)) return;
+    if (isEmpty(rect)) return ZVE_OK;
 
+    Buffer<uint8_t> memory;
+    ZVE_TRY(memory.allocate(int64_t(scratchBytes(handle, rect.right - rect.left))));
+    Scratch scratch(memory.data(), memory.size());
     const auto [role, inner] = interiorOf(handle, planes, rect);
-    MPPRunRect(*handle.converter[role], planes, inner);
-    if (inner == rect) return;
+    MPPRunRect(*handle.converter[role], planes, inner, scratch);
+    if (inner == rect) return ZVE_OK;
 
     const MRect borders[] = {{rect.left, rect.top, rect.right, inner.top},
                              {rect.left, inner.bottom, rect.right, rect.bottom},
                              {rect.left, inner.top, inner.left, inner.bottom},
                              {inner.right, inner.top, rect.right, inner.bottom}};
     for (const MRect& border : borders)
-        MPPRunRect(*handle.converter[MPPInstance::kBorder], planes, MPPClipRect(border, rect));
+        MPPRunRect(*handle.converter[MPPInstance::kBorder], planes, MPPClipRect(border, rect), scratch);
+    return ZVE_OK;
 }
 
 }  // namespace
@@ -138,6 +154,5 @@ ZVEResult MPProcessEx(MPPHandle handle, uint8_t* const dstPlanes[], const MPPPoi
     uint8_t* rebased[3] = {};
     for (int i = 0; i < conv.dst.planes; ++i)
         rebased[i] = rebase(dstPlanes[i], -sampleOffset(conv, i, origin->x, origin->y, dstPitches[i]));
-    run(*handle, {rebased, dstPitches, srcPlanes, srcPitches}, rect);
-    return ZVE_OK;
+    return run(*handle, {rebased, dstPitches, srcPlanes, srcPitches}, rect);
 }

@@ -21,8 +21,17 @@ Components planesOf420(uint8_t* const base[], const int32_t pitch[], Target layo
     return planes;
 }
 
+// The rows of a routine, which allocates nothing: its spans are as wide as this holds.
+class StackScratch : public Scratch {
+public:
+    StackScratch() : Scratch(memory_, sizeof memory_) {}
+
+private:
+    alignas(16) uint8_t memory_[12 * 1024];
+};
+
 // Undoes what was done to a strip to make a routine's arguments of it.
-Strip stripOf(const RoutineCall& call, const MPPConverter& conv, uint32_t geometry, Target target) {
+Strip stripOf(const RoutineCall& call, const MPPConverter& conv, uint32_t geometry, Target target, Scratch& scratch) {
     const bool swapped = geometry & MPP_SWAP_AXES;
     const bool mirrored = geometry & MPP_MIRROR_X;
     const bool flipped = geometry & MPP_FLIP_Y;
@@ -37,18 +46,21 @@ Strip stripOf(const RoutineCall& call, const MPPConverter& conv, uint32_t geomet
         const int firstRow = (flipped ? rect.bottom - 1 : rect.top) / plane.subY;
         plane.base = plane.sample(-firstColumn, -firstRow);
     }
-    return {rect, Mapping::of(conv, geometry, false), planesOf420(call.srcBase, call.srcPitch, Target::I420), dst};
+    return {rect, Mapping::of(conv, geometry, false), planesOf420(call.srcBase, call.srcPitch, Target::I420), dst,
+            scratch};
 }
 
 void resampleToNv12(const RoutineCall& call, uint32_t geometry) {
-    const Strip strip = stripOf(call, call.conv, geometry, Target::Nv12);
+    StackScratch scratch;
+    const Strip strip = stripOf(call, call.conv, geometry, Target::Nv12, scratch);
     convertYuvToYuv(strip, {.site = ChromaSite::lastInSource(strip.mapping)});
 }
 
 void interleaveChroma(const RoutineCall& call, Target target) {
     MPPConverter unscaled = call.conv;
     unscaled.stepX = unscaled.stepY = kUnitStep;
-    const Strip strip = stripOf(call, unscaled, 0, target);
+    StackScratch scratch;
+    const Strip strip = stripOf(call, unscaled, 0, target, scratch);
     convertYuvToYuv(strip, {.site = ChromaSite::firstInSource(strip.mapping)});
 }
 
@@ -58,10 +70,14 @@ int pixelAfter(int position) { return (position + 0xFFFF) >> 16; }
 // Bilinear luma that, unlike the portable loop's, keeps the fraction of the upper row's result until the end.
 class FineBilinearRows {
 public:
-    FineBilinearRows(const Plane& luma, const Mapping& mapping, Span span)
+    FineBilinearRows(Scratch& scratch, const Plane& luma, const Mapping& mapping, Span span)
         : down_(mapping.down),
-          before_(tapsFor(luma, mapping, span, pixelBefore)),
-          after_(tapsFor(luma, mapping, span, pixelAfter)) {
+          before_(tapsFor(scratch, luma, mapping, span, pixelBefore)),
+          after_(tapsFor(scratch, luma, mapping, span, pixelAfter)),
+          fractions_(scratch.take<int>(span.width())),
+          scratch_{scratch.take<uint8_t>(span.width()), scratch.take<uint8_t>(span.width()),
+                   scratch.take<uint8_t>(span.width()), scratch.take<uint8_t>(span.width())},
+          out_(scratch.take<uint8_t>(span.width())) {
         for (int i = 0; i < span.width(); ++i)
             fractions_[i] = mapping.across.position(span.left + i) & 0xFFFF;
     }
@@ -74,19 +90,21 @@ public:
         const uint8_t* nextLine = before_.read(pixelAfter(position), scratch_[2]);
         const uint8_t* bottomRight = after_.read(pixelAfter(position), scratch_[3]);
         const int count = before_.count();
+        uint8_t* __restrict const out = out_;
+        const int* const fractions = fractions_;
         if (before_.isTransposed()) {
             for (int i = 0; i < count; ++i)
-                out_[i] = interpolate(topLeft[i], nextLine[i], along[i], bottomRight[i], lineFraction, fractions_[i]);
+                out[i] = interpolate(topLeft[i], nextLine[i], along[i], bottomRight[i], lineFraction, fractions[i]);
         } else {
             for (int i = 0; i < count; ++i)
-                out_[i] = interpolate(topLeft[i], along[i], nextLine[i], bottomRight[i], fractions_[i], lineFraction);
+                out[i] = interpolate(topLeft[i], along[i], nextLine[i], bottomRight[i], fractions[i], lineFraction);
         }
-        return out_;
+        return out;
     }
 
 private:
-    static Taps tapsFor(const Plane& luma, const Mapping& mapping, Span span, int (*pixelAt)(int)) {
-        return Taps(luma, mapping.transposed, span.width(),
+    static Taps tapsFor(Scratch& scratch, const Plane& luma, const Mapping& mapping, Span span, int (*pixelAt)(int)) {
+        return Taps(scratch, luma, mapping.transposed, span.width(),
                     [&](int i) { return pixelAt(mapping.across.position(span.left + i)); });
     }
 
@@ -99,19 +117,20 @@ private:
 
     Axis down_;
     Taps before_, after_;
-    int fractions_[kMaxSpan];
-    uint8_t scratch_[4][kMaxSpan];
-    uint8_t out_[kMaxSpan];
+    int* fractions_;
+    uint8_t* scratch_[4];
+    uint8_t* out_;
 };
 
 void resampleBilinear(const RoutineCall& call, uint32_t geometry) {
-    const Strip strip = stripOf(call, call.conv, geometry, Target::I420);
+    StackScratch scratch;
+    const Strip strip = stripOf(call, call.conv, geometry, Target::I420, scratch);
     const Mapping centred = Mapping::of(call.conv, geometry, true);
     const ChromaMapping chromaMapping(strip, false);
     strip.forEachSpan([&](Span span) {
         const YuvWriter writer(strip, span, ChromaSite::lastInSource(strip.mapping));
         ChromaReader chroma(strip, chromaMapping, writer.chromaCount(), [&](int i) { return writer.chromaColumn(i); });
-        FineBilinearRows luma(strip.src[0], centred, span);
+        FineBilinearRows luma(scratch, strip.src[0], centred, span);
         for (int y = strip.rect.top; y < strip.rect.bottom; ++y)
             writer.write(y, luma.row(y), writer.takesChromaFrom(y) ? chroma.row(y) : ChromaRow{});
     });

@@ -13,9 +13,9 @@ ChromaSite chromaSiteOf(Driver driver, const Mapping& mapping) {
 
 }  // namespace
 
-void runPortableLoop(const MPPBuildCtx& ctx, const MPPConverter& conv, const MRect& rect) {
+void runPortableLoop(const MPPBuildCtx& ctx, const MPPConverter& conv, const MRect& rect, Scratch& scratch) {
     const Strip strip = {rect, Mapping::of(conv, conv.geometry, ctx.bilinear), componentsOf(ctx.srcDesc, conv.src),
-                         componentsOf(ctx.dstDesc, conv.dst)};
+                         componentsOf(ctx.dstDesc, conv.dst), scratch};
     const ChromaSite site = chromaSiteOf(ctx.driver, strip.mapping);
     switch (ctx.kind) {
     case ConversionKind::YuvToYuv:
@@ -25,6 +25,12 @@ void runPortableLoop(const MPPBuildCtx& ctx, const MPPConverter& conv, const MRe
     case ConversionKind::YuvToRgb: return ctx.dithers() ? ditherYuvToRgb(strip, ctx) : convertYuvToRgb(strip, ctx);
     case ConversionKind::RgbToRgb: return convertRgbToRgb(strip, ctx);
     }
+}
+
+size_t portableScratchBytes(const MPPBuildCtx& ctx, int width) {
+    // Spans end on whole chroma groups: one that may start inside a group still takes the whole strip.
+    const int widest = width + std::max(ctx.dstDesc.subX, 1) - 1;
+    return Scratch::bytesFor(std::min(widest, Strip::longestSpan(ctx.conv.swapAxes)));
 }
 
 }  // namespace ozve::convert

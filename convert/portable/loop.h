@@ -8,8 +8,12 @@
 
 namespace ozve::convert {
 
-// Does what ctx.driver would with a strip, given in destination coordinates. `conv` has the planes of this call.
-void runPortableLoop(const MPPBuildCtx& ctx, const MPPConverter& conv, const MRect& rect);
+// Does what ctx.driver would with a strip, given in destination coordinates. `conv` has the planes of this call, and
+// `scratch` holds at least portableScratchBytes() for the strip's width.
+void runPortableLoop(const MPPBuildCtx& ctx, const MPPConverter& conv, const MRect& rect, Scratch& scratch);
+
+// What runPortableLoop needs in its scratch for any strip of `width` pixels.
+size_t portableScratchBytes(const MPPBuildCtx& ctx, int width);
 
 struct YuvToYuvOptions {
     ChromaSite site;

@@ -24,8 +24,9 @@ public:
     NearestRows(const Strip& strip, Span span, const Reader& reader)
         : reader_(reader),
           down_(strip.mapping.down),
-          taps_(strip.src[0], strip.mapping.transposed, span.width(),
-                [&](int i) { return strip.mapping.across.pixel(span.left + i); }) {}
+          taps_(strip.scratch, strip.src[0], strip.mapping.transposed, span.width(),
+                [&](int i) { return strip.mapping.across.pixel(span.left + i); }),
+          scratch_(strip.scratch.take<Sample>(span.width())) {}
 
     const Taps& taps() const { return taps_; }
 
@@ -41,7 +42,7 @@ private:
     Taps taps_;
     int line_ = -1;
     const Sample* samples_ = nullptr;
-    Sample scratch_[kMaxSpan];
+    Sample* scratch_;
 };
 
 // A position between two pixels. left + ((right - left) * fraction >> 16) is the same number as
@@ -75,7 +76,10 @@ public:
           down_(strip.mapping.down),
           bytes_(span.width() * int{sizeof(Sample)}),
           near_(tapsFor(strip, span, &Between::near)),
-          far_(tapsFor(strip, span, &Between::far)) {
+          far_(tapsFor(strip, span, &Between::far)),
+          weights_(strip.scratch.take<int16_t>(bytes_)),
+          held_{strip.scratch.take<Sample>(span.width()), strip.scratch.take<Sample>(span.width())},
+          scratch_{strip.scratch.take<Sample>(span.width()), strip.scratch.take<Sample>(span.width())} {
         for (int i = 0; i < span.width(); ++i) {
             const Between column(strip.mapping.across.position(span.left + i));
             std::fill_n(&weights_[i * sizeof(Sample)], sizeof(Sample), column.weight);
@@ -98,7 +102,7 @@ public:
 
 private:
     static Taps tapsFor(const Strip& strip, Span span, int Between::*side) {
-        return Taps(strip.src[0], strip.mapping.transposed, span.width(),
+        return Taps(strip.scratch, strip.src[0], strip.mapping.transposed, span.width(),
                     [&](int i) { return Between(strip.mapping.across.position(span.left + i)).*side; });
     }
 
@@ -122,9 +126,9 @@ private:
     int bytes_;
     Taps near_, far_;
     int heldLine_[2] = {-1, -1};
-    int16_t weights_[kMaxSpan * sizeof(Sample)];
-    Sample held_[2][kMaxSpan];
-    Sample scratch_[2][kMaxSpan];
+    int16_t* weights_;  // for each byte
+    Sample* held_[2];
+    Sample* scratch_[2];
 };
 
 // Calls `body` with the rows of a span, of whichever kind is asked for.

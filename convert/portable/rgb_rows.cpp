@@ -47,6 +47,16 @@ void writePixels(uint8_t* __restrict out, const uint32_t* __restrict words, int 
     }
 }
 
+void shiftOut(uint8_t* __restrict out, const uint32_t* words, int count, int shift) {
+    for (int i = 0; i < count; ++i)
+        out[i] = uint8_t(words[i] >> shift);
+}
+
+void packWords(uint32_t* __restrict out, const uint8_t* red, const uint8_t* green, const uint8_t* blue, int count) {
+    for (int i = 0; i < count; ++i)
+        out[i] = rgbWord(red[i], green[i], blue[i]);
+}
+
 void repack(uint32_t* out, const uint32_t* words, int count, const Repacking repacking) {
     for (int i = 0; i < count; ++i)
         out[i] = repacking(words[i]);
@@ -96,8 +106,8 @@ Repacking::Repacking(const RgbLayout& from, const RgbLayout& to, uint32_t alpha)
     }
 }
 
-RgbReader::RgbReader(const MPPBuildCtx& ctx)
-    : ctx_(ctx), layout_(wordLayoutOf(ctx)), widening_(ctx.srcDesc.rgb, layout_, 0) {}
+RgbReader::RgbReader(const MPPBuildCtx& ctx, Scratch& scratch)
+    : ctx_(ctx), scratch_(scratch), layout_(wordLayoutOf(ctx)), widening_(ctx.srcDesc.rgb, layout_, 0) {}
 
 const uint32_t* RgbReader::read(const Taps& taps, int linePixel, Sample* out) const {
     switch (ctx_.conv.src.bits) {
@@ -112,8 +122,8 @@ const uint32_t* RgbReader::read(const Taps& taps, int linePixel, Sample* out) co
 
 void RgbReader::readIndexed(const Taps& taps, int linePixel, Sample* out) const {
     const int bits = ctx_.srcDesc.indexBits;
-    uint8_t scratch[kMaxSpan];
-    const uint8_t* bytes = taps.read(linePixel, scratch);
+    const Scratch::Mark mark(scratch_);
+    const uint8_t* bytes = taps.read(linePixel, scratch_.take<uint8_t>(taps.count()));
     for (int i = 0; i < taps.count(); ++i) {
         const int x = taps.isTransposed() ? linePixel : taps.pixel(i);
         const int shift = 8 - bits - x * bits % 8;
@@ -121,36 +131,35 @@ void RgbReader::readIndexed(const Taps& taps, int linePixel, Sample* out) const 
     }
 }
 
-void RgbReader::split(ChannelRows& out, const Sample* words, int count) const {
-    for (int channel = 0; channel < 3; ++channel) {
-        uint8_t* __restrict levels = out.channel[channel];
-        const int shift = layout_.field[channel].position;
-        for (int i = 0; i < count; ++i)
-            levels[i] = uint8_t(words[i] >> shift);
-    }
+void RgbReader::split(const ChannelRows& out, const Sample* words, int count) const {
+    for (int channel = 0; channel < 3; ++channel)
+        shiftOut(out.channel[channel], words, count, layout_.field[channel].position);
 }
 
-void RgbReader::readChannels(ChannelRows& out, const Taps& taps, int linePixel) const {
+void RgbReader::readChannels(const ChannelRows& out, const Taps& taps, int linePixel) const {
     if (taps.stride() == 3 && ctx_.conv.src.bits == 24 && isThreeBytes(ctx_.srcDesc.rgb)) {
         const int first = firstChannelOf(layout_);
         deinterleave(out.channel[first], out.channel[1], out.channel[2 - first],
                      rebase(taps.line(linePixel), taps.offsets()[0]), taps.count());
         return;
     }
-    uint32_t words[kMaxSpan];
-    split(out, read(taps, linePixel, words), taps.count());
+    const Scratch::Mark mark(scratch_);
+    split(out, read(taps, linePixel, scratch_.take<uint32_t>(taps.count())), taps.count());
 }
 
-RgbWriter::RgbWriter(const MPPBuildCtx& ctx, const Plane& plane, const RgbLayout& wordLayout)
-    : plane_(plane),
+RgbWriter::RgbWriter(const MPPBuildCtx& ctx, Scratch& scratch, const Plane& plane, const RgbLayout& wordLayout)
+    : scratch_(scratch),
+      plane_(plane),
       layout_(ctx.dstDesc.rgb),
       repacks_(wordLayout != layout_),
       repacking_(wordLayout, layout_, ctx.conv.alpha) {}
 
 void RgbWriter::write(Span span, int y, const uint32_t* words) const {
-    uint32_t repacked[kMaxSpan];
-    if (repacks_) repack(repacked, words, span.width(), repacking_);
-    writePixels(plane_.sample(span.left, y), repacks_ ? repacked : words, span.width(), plane_.step);
+    if (!repacks_) return writePixels(plane_.sample(span.left, y), words, span.width(), plane_.step);
+    const Scratch::Mark mark(scratch_);
+    uint32_t* repacked = scratch_.take<uint32_t>(span.width());
+    repack(repacked, words, span.width(), repacking_);
+    writePixels(plane_.sample(span.left, y), repacked, span.width(), plane_.step);
 }
 
 void RgbWriter::write(Span span, int y, const ChannelRows& channels) const {
@@ -161,9 +170,9 @@ void RgbWriter::write(Span span, int y, const ChannelRows& channels) const {
         interleave(plane_.sample(span.left, y), level[first], level[1], level[2 - first], count);
         return;
     }
-    uint32_t words[kMaxSpan];
-    for (int i = 0; i < count; ++i)
-        words[i] = rgbWord(level[0][i], level[1][i], level[2][i]);
+    const Scratch::Mark mark(scratch_);
+    uint32_t* words = scratch_.take<uint32_t>(count);
+    packWords(words, level[0], level[1], level[2], count);
     write(span, y, words);
 }
 

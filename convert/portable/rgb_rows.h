@@ -6,7 +6,10 @@
 namespace ozve::convert {
 
 struct ChannelRows {
-    uint8_t channel[3][kMaxSpan];  // red, green, blue
+    uint8_t* channel[3];  // red, green, blue
+
+    ChannelRows(Scratch& scratch, int count)
+        : channel{scratch.take<uint8_t>(count), scratch.take<uint8_t>(count), scratch.take<uint8_t>(count)} {}
 };
 
 // Moves the fields of a pixel word from one layout to another, through at most their top 8 bits.
@@ -38,20 +41,22 @@ class RgbReader {
 public:
     using Sample = uint32_t;
 
-    explicit RgbReader(const MPPBuildCtx& ctx);
+    // Rows that the reader needs for a moment are taken from `scratch`.
+    RgbReader(const MPPBuildCtx& ctx, Scratch& scratch);
 
     const RgbLayout& layout() const { return layout_; }
     const Sample* read(const Taps& taps, int linePixel, Sample* out) const;
 
-    void split(ChannelRows& out, const Sample* words, int count) const;
+    void split(const ChannelRows& out, const Sample* words, int count) const;
 
     // read() and split() in one, which is much quicker for adjacent 24-bit pixels.
-    void readChannels(ChannelRows& out, const Taps& taps, int linePixel) const;
+    void readChannels(const ChannelRows& out, const Taps& taps, int linePixel) const;
 
 private:
     void readIndexed(const Taps& taps, int linePixel, Sample* out) const;
 
     const MPPBuildCtx& ctx_;
+    Scratch& scratch_;
     RgbLayout layout_;
     Repacking widening_;
 };
@@ -59,12 +64,13 @@ private:
 class RgbWriter {
 public:
     // Words come in `wordLayout`. Channels come with kRgb24Layout.
-    RgbWriter(const MPPBuildCtx& ctx, const Plane& plane, const RgbLayout& wordLayout);
+    RgbWriter(const MPPBuildCtx& ctx, Scratch& scratch, const Plane& plane, const RgbLayout& wordLayout);
 
     void write(Span span, int y, const uint32_t* words) const;
     void write(Span span, int y, const ChannelRows& channels) const;
 
 private:
+    Scratch& scratch_;
     Plane plane_;
     RgbLayout layout_;
     bool repacks_;

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "convert/build_context.h"
+#include "convert/portable/scratch.h"
 #include "platform/arithmetic.h"
 
 namespace ozve::convert {
@@ -55,10 +56,11 @@ struct Mapping {
     static Mapping of(const MPPConverter& conv, uint32_t geometry, bool bilinear);
 };
 
-// The loops work through a strip in columns of limited width, so that their rows fit on the stack and in the cache.
-// A column takes in the whole of a camera's 1920-pixel row, so that each row is read and written in one run. In
-// columns of 512 the pieces of a row were read a page apart, the loads that first touched them waited on memory, and
-// conversions took a sixth to a third longer. The deepest loop keeps about 130 KB on the stack of a 64-bit host.
+// The loops work through a strip in columns of limited width, so that their rows fit in the cache and in their
+// scratch. A column takes in the whole of a camera's 1920-pixel row, so that each row is read and written in one run.
+// In columns of 512 the pieces of a row were read a page apart, the loads that first touched them waited on memory, and
+// conversions took a sixth to a third longer. The rows are in a Scratch, not on the stack: those of a column of 2048
+// would take 148 KB of a 64-bit host's stack.
 inline constexpr int kMaxSpan = 2048;
 
 struct Span {
@@ -71,14 +73,21 @@ struct Strip {
     MRect rect;
     Mapping mapping;
     Components src, dst;
+    Scratch& scratch;
 
-    // Spans never cut through a chroma sample.
+    // The widest span of a strip, if its scratch holds it.
+    static int longestSpan(bool transposed) {
+        constexpr int kTransposedSpan = 128;  // every pixel of such a span comes from another cache line
+        return transposed ? kTransposedSpan : kMaxSpan;
+    }
+
+    // Spans never cut through a chroma sample. Each one's rows are given back after it.
     template <class Body>
     void forEachSpan(Body body) const {
-        constexpr int kTransposedSpan = 128;  // every pixel of such a span comes from another cache line
-        const int longest = mapping.transposed ? kTransposedSpan : kMaxSpan;
+        const int longest = std::min(longestSpan(mapping.transposed), scratch.longestSpan());
         for (int left = rect.left; left < rect.right;) {
             const int right = std::min(rect.right, (left + longest) / dst[1].subX * dst[1].subX);
+            const Scratch::Mark mark(scratch);
             body(Span{left, right});
             left = right;
         }

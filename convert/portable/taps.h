@@ -8,10 +8,15 @@ namespace ozve::convert {
 // row is at line(...) + offset(i). A line is a source row, or a source column when the axes are exchanged.
 class Taps {
 public:
-    // `pixelOf(i)` is the source pixel of sample i, along a line.
+    // `pixelOf(i)` is the source pixel of sample i, along a line. The taps are kept in `scratch`.
     template <class PixelOf>
-    Taps(const Plane& plane, bool transposed, int count, PixelOf pixelOf)
-        : plane_(plane), transposed_(transposed), count_(count), lineDivisor_(transposed ? plane.subX : plane.subY) {
+    Taps(Scratch& scratch, const Plane& plane, bool transposed, int count, PixelOf pixelOf)
+        : plane_(plane),
+          transposed_(transposed),
+          count_(count),
+          lineDivisor_(transposed ? plane.subX : plane.subY),
+          pixels_(scratch.take<uint16_t>(count)),
+          offsets_(scratch.take<ptrdiff_t>(count)) {
         for (int i = 0; i < count; ++i)
             pixels_[i] = uint16_t(pixelOf(i));
         locate();
@@ -45,8 +50,8 @@ private:
     Divisor lineDivisor_;
     ptrdiff_t stride_ = 0;
     Span furthest_ = {0, 0};
-    uint16_t pixels_[kMaxSpan];
-    ptrdiff_t offsets_[kMaxSpan];
+    uint16_t* pixels_;
+    ptrdiff_t* offsets_;
 };
 
 }  // namespace ozve::convert

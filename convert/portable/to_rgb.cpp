@@ -29,27 +29,29 @@ struct Halves {
 };
 
 // What each chroma sample of a row adds to one channel.
-class TermRow {
-public:
-    void set(int i, Halves term) {
-        whole_[i] = term.whole;
-        headroom_[i] = Halves::ordered(uint16_t(~term.fraction));
-    }
+struct TermRow {
+    uint16_t* whole;
+    int16_t* headroom;  // the greatest fraction that can be added without a carry
+
+    TermRow(Scratch& scratch, int count)
+        : whole(scratch.take<uint16_t>(count)), headroom(scratch.take<int16_t>(count)) {}
+
+    static int16_t headroomOf(Halves term) { return Halves::ordered(uint16_t(~term.fraction)); }
 
     uint16_t levelWith(int i, Halves luma) const {
-        const int16_t carry = Halves::ordered(luma.fraction) > headroom_[i];
-        const int16_t sum = int16_t(luma.whole + whole_[i] + carry);
+        const int16_t carry = Halves::ordered(luma.fraction) > headroom[i];
+        const int16_t sum = int16_t(luma.whole + whole[i] + carry);
         const int16_t positive = sum > 0 ? sum : int16_t{0};
         return uint16_t(positive < 255 ? positive : int16_t{255});
     }
-
-private:
-    uint16_t whole_[kMaxSpan];
-    int16_t headroom_[kMaxSpan];  // the greatest fraction that can be added without a carry
 };
 
 // Red, green and blue.
-using TermRows = std::array<TermRow, 3>;
+struct TermRows {
+    TermRow channel[3];
+
+    TermRows(Scratch& scratch, int count) : channel{{scratch, count}, {scratch, count}, {scratch, count}} {}
+};
 
 struct Coefficients {
     Halves lumaGain, vToRed, redOffset, uToGreen, vToGreen, greenOffset, uToBlue, blueOffset;
@@ -67,34 +69,52 @@ struct Coefficients {
           greenBias(uint16_t(k.greenBias)) {}
 };
 
-void computeTerms(TermRows& __restrict out, const ChromaRow chroma, int samples, const Coefficients k) {
+// Each row of terms is a parameter of its own, so that the compiler knows that they do not overlap.
+void computeTerms(uint16_t* __restrict redWhole, int16_t* __restrict redHeadroom, uint16_t* __restrict greenWhole,
+                  int16_t* __restrict greenHeadroom, uint16_t* __restrict blueWhole, int16_t* __restrict blueHeadroom,
+                  const ChromaRow chroma, int samples, const Coefficients k) {
     for (int i = 0; i < samples; ++i) {
         const Halves greenOfU = k.uToGreen * chroma.u[i];
         const Halves greenOfV = k.vToGreen * chroma.v[i] + k.greenOffset;
-        out[0].set(i, (k.vToRed * chroma.v[i] + k.redOffset).over(uint16_t(greenOfV.whole + k.greenBias)));
-        out[1].set(i, greenOfU.over(0) + greenOfV.over(0));
-        out[2].set(i, (k.uToBlue * chroma.u[i] + k.blueOffset).over(greenOfU.whole));
+        const Halves red = (k.vToRed * chroma.v[i] + k.redOffset).over(uint16_t(greenOfV.whole + k.greenBias));
+        const Halves green = greenOfU.over(0) + greenOfV.over(0);
+        const Halves blue = (k.uToBlue * chroma.u[i] + k.blueOffset).over(greenOfU.whole);
+        redWhole[i] = red.whole;
+        redHeadroom[i] = TermRow::headroomOf(red);
+        greenWhole[i] = green.whole;
+        greenHeadroom[i] = TermRow::headroomOf(green);
+        blueWhole[i] = blue.whole;
+        blueHeadroom[i] = TermRow::headroomOf(blue);
     }
 }
 
-void addLumaToPixels(ChannelRows& __restrict out, const uint8_t* luma, const TermRows& terms, int count, Halves gain) {
+void computeTerms(const TermRows& out, const ChromaRow chroma, int samples, const Coefficients& k) {
+    const auto& [red, green, blue] = out.channel;
+    computeTerms(red.whole, red.headroom, green.whole, green.headroom, blue.whole, blue.headroom, chroma, samples, k);
+}
+
+void addLumaToPixels(uint8_t* __restrict red, uint8_t* __restrict green, uint8_t* __restrict blue, const uint8_t* luma,
+                     const TermRows& terms, int count, Halves gain) {
+    const auto& [redTerms, greenTerms, blueTerms] = terms.channel;
     for (int i = 0; i < count; ++i) {
         const Halves pixel = gain * luma[i];
-        for (int channel = 0; channel < 3; ++channel)
-            out.channel[channel][i] = uint8_t(terms[channel].levelWith(i, pixel));
+        red[i] = uint8_t(redTerms.levelWith(i, pixel));
+        green[i] = uint8_t(greenTerms.levelWith(i, pixel));
+        blue[i] = uint8_t(blueTerms.levelWith(i, pixel));
     }
 }
 
 // The same where two pixels share each chroma sample.
-void addLumaToPairs(ChannelRows& __restrict out, const uint8_t* luma, const TermRows& terms, int count, Halves gain) {
+void addLumaToPairs(uint8_t* __restrict red, uint8_t* __restrict green, uint8_t* __restrict blue, const uint8_t* luma,
+                    const TermRows& terms, int count, Halves gain) {
+    uint8_t* const levels[3] = {red, green, blue};
     for (int i = 0; i < count / 2; ++i) {
         const uint16_t pair = loadUnaligned<uint16_t>(luma + 2 * i);
         const Halves left = gain * (pair & 0xFF);
         const Halves right = gain * (pair >> 8);
         for (int channel = 0; channel < 3; ++channel) {
-            const TermRow& term = terms[channel];
-            storeUnaligned(&out.channel[channel][2 * i],
-                           uint16_t(term.levelWith(i, left) | term.levelWith(i, right) << 8));
+            const TermRow& term = terms.channel[channel];
+            storeUnaligned(&levels[channel][2 * i], uint16_t(term.levelWith(i, left) | term.levelWith(i, right) << 8));
         }
     }
 }
@@ -113,7 +133,7 @@ bool pairsShareChroma(const Strip& strip, const ChromaMapping& mapping, Span spa
 
 void convertYuvToRgb(const Strip& strip, const MPPBuildCtx& ctx) {
     const ChromaMapping chromaMapping(strip, ctx.blocksShareChroma());
-    const RgbWriter writer(ctx, strip.dst[0], kRgb24Layout);
+    const RgbWriter writer(ctx, strip.scratch, strip.dst[0], kRgb24Layout);
     const Coefficients coefficients(ctx.yuvToRgb);
     strip.forEachSpan([&](Span span) {
         const int pixelsToASample = pairsShareChroma(strip, chromaMapping, span) ? 2 : 1;
@@ -121,12 +141,13 @@ void convertYuvToRgb(const Strip& strip, const MPPBuildCtx& ctx) {
         const auto addLuma = pixelsToASample == 2 ? addLumaToPairs : addLumaToPixels;
         ChromaReader chroma(strip, chromaMapping, samples, [&](int i) { return span.left + i * pixelsToASample; });
         withRows(strip, span, ByteReader{}, ctx.bilinear, [&](auto& lumaRows) {
-            TermRows terms;
-            ChannelRows pixels;
+            const TermRows terms(strip.scratch, samples);
+            const ChannelRows pixels(strip.scratch, span.width());
             for (int y = strip.rect.top; y < strip.rect.bottom; ++y) {
                 if (y == strip.rect.top || !chroma.isSame(y, y - 1))
                     computeTerms(terms, chroma.row(y), samples, coefficients);
-                addLuma(pixels, lumaRows.row(y), terms, span.width(), coefficients.lumaGain);
+                addLuma(pixels.channel[0], pixels.channel[1], pixels.channel[2], lumaRows.row(y), terms, span.width(),
+                        coefficients.lumaGain);
                 writer.write(span, y, pixels);
             }
         });
@@ -134,8 +155,8 @@ void convertYuvToRgb(const Strip& strip, const MPPBuildCtx& ctx) {
 }
 
 void convertRgbToRgb(const Strip& strip, const MPPBuildCtx& ctx) {
-    const RgbReader reader(ctx);
-    const RgbWriter writer(ctx, strip.dst[0], reader.layout());
+    const RgbReader reader(ctx, strip.scratch);
+    const RgbWriter writer(ctx, strip.scratch, strip.dst[0], reader.layout());
     strip.forEachSpan([&](Span span) {
         withRows(strip, span, reader, ctx.bilinear, [&](auto& rows) {
             for (int y = strip.rect.top; y < strip.rect.bottom; ++y)

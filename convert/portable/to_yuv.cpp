@@ -6,7 +6,10 @@ namespace ozve::convert {
 namespace {
 
 struct YuvRows {
-    uint8_t y[kMaxSpan], u[kMaxSpan], v[kMaxSpan];
+    uint8_t *y, *u, *v;
+
+    YuvRows(Scratch& scratch, int count)
+        : y(scratch.take<uint8_t>(count)), u(scratch.take<uint8_t>(count)), v(scratch.take<uint8_t>(count)) {}
 };
 
 const uint8_t* lookUp(uint8_t* __restrict out, const uint8_t* samples, int count,
@@ -40,13 +43,15 @@ const uint8_t* weigh(uint8_t* out, const ChannelPointers& channels, int count, c
     return out;
 }
 
-void writeAsYuv(const YuvWriter& writer, int y, const ChannelRows& pixels, int count, const RgbToYuv& matrix) {
-    YuvRows out;
+void writeAsYuv(const YuvWriter& writer, Scratch& scratch, int y, const ChannelRows& pixels, int count,
+                const RgbToYuv& matrix) {
+    const Scratch::Mark mark(scratch);
+    const YuvRows out(scratch, count);
     ChannelPointers channels = {pixels.channel[0], pixels.channel[1], pixels.channel[2]};
     const uint8_t* luma = weigh(out.y, channels, count, matrix.y, matrix.shift);
     if (!writer.takesChromaFrom(y)) return writer.write(y, luma, {});
 
-    ChannelRows picked;
+    const ChannelRows picked(scratch, writer.chromaCount());
     for (int i = 0; i < 3; ++i)
         channels[i] = writer.pickChroma(channels[i], picked.channel[i]);
     writer.write(y, luma,
@@ -65,7 +70,7 @@ void convertYuvToYuv(const Strip& strip, const YuvToYuvOptions& options) {
         const int chromaCount = writer.chromaCount();
         ChromaReader chromaReader(strip, chromaMapping, chromaCount, [&](int i) { return writer.chromaColumn(i); });
         withRows(strip, span, ByteReader{}, options.bilinear, [&](auto& lumaRows) {
-            YuvRows out;
+            const YuvRows out(strip.scratch, span.width());
             for (int y = strip.rect.top; y < strip.rect.bottom; ++y) {
                 const uint8_t* luma = lumaRows.row(y);
                 if (levels) luma = lookUp(out.y, luma, span.width(), levels->luma);
@@ -82,17 +87,17 @@ void convertYuvToYuv(const Strip& strip, const YuvToYuvOptions& options) {
 
 void convertRgbToYuv(const Strip& strip, const MPPBuildCtx& ctx, ChromaSite site) {
     const RgbToYuv& matrix = ctx.dualMultiply ? RgbToYuv::fine(ctx.dstDesc.space) : RgbToYuv::coarse(ctx.dstDesc.space);
-    const RgbReader reader(ctx);
+    const RgbReader reader(ctx, strip.scratch);
     strip.forEachSpan([&](Span span) {
         const YuvWriter writer(strip, span, site);
         withRows(strip, span, reader, ctx.bilinear, [&](auto& rows) {
-            ChannelRows pixels;
+            const ChannelRows pixels(strip.scratch, span.width());
             for (int y = strip.rect.top; y < strip.rect.bottom; ++y) {
                 if constexpr (requires { rows.taps(); })
                     reader.readChannels(pixels, rows.taps(), strip.mapping.down.pixel(y));
                 else
                     reader.split(pixels, rows.row(y), span.width());
-                writeAsYuv(writer, y, pixels, span.width(), matrix);
+                writeAsYuv(writer, strip.scratch, y, pixels, span.width(), matrix);
             }
         });
     });

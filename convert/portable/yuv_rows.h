@@ -39,8 +39,10 @@ public:
     ChromaReader(const Strip& strip, const ChromaMapping& mapping, int count, ColumnOf columnOf)
         : down_(mapping.down),
           isGrey_(!strip.src[1].base),
-          u_(strip.src[1], strip.mapping.transposed, count, [&](int i) { return mapping.across.pixel(columnOf(i)); }),
-          v_(strip.src[2], strip.mapping.transposed, count, [&](int i) { return u_.pixel(i); }) {}
+          u_(strip.scratch, strip.src[1], strip.mapping.transposed, count,
+             [&](int i) { return mapping.across.pixel(columnOf(i)); }),
+          v_(strip.scratch, strip.src[2], strip.mapping.transposed, count, [&](int i) { return u_.pixel(i); }),
+          scratch_{strip.scratch.take<uint8_t>(count), strip.scratch.take<uint8_t>(count)} {}
 
     // Whether two destination rows have the same chroma.
     bool isSame(int y, int otherY) const { return isGrey_ || u_.line(down_.pixel(y)) == u_.line(down_.pixel(otherY)); }
@@ -51,7 +53,7 @@ private:
     ChromaAxis down_;
     bool isGrey_;
     Taps u_, v_;
-    uint8_t scratch_[2][kMaxSpan];
+    uint8_t* scratch_[2];
 };
 
 // Which pixel of a group gives the group its chroma: the one at the far or at the near end of each destination axis.

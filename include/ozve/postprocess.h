@@ -151,6 +151,8 @@ ZVE_API ZVEResult MPPCreate(const MPPImageFormat* dstFormat, const MPPImageForma
  * that a format has are looked at. The source is only read.
  *
  * ZVE_ERR_INVALID, with nothing written: a null handle, array or plane.
+ * ZVE_ERR_NO_MEMORY, with nothing written: except on 32-bit ARM, where every loop is generated or fixed, a call takes
+ * working rows from the heap in proportion to the rectangle's width, and they could not be allocated.
  */
 ZVE_API ZVEResult MPProcess(MPPHandle handle, uint8_t* const dstPlanes[], const MRect* rect, const int32_t dstPitches[],
                             uint8_t* const srcPlanes[], const int32_t srcPitches[]);

@@ -92,6 +92,28 @@ TEST(MPProcess, RefusesNullsAndWritesNothing) {
     EXPECT_EQ(dst.bytes(), before);
 }
 
+TEST(MPProcess, WritesNothingWithoutMemoryForItsRows) {
+    // The portable loop takes its rows from the heap on every processor: at once for the interior and the borders of
+    // a split, and for a turn's short strips.
+    const ConversionRequest requests[] = {
+        {{MPF_BGR24, 41, 9}, {MPF_NV21, 41, 9}, kSplit},
+        {{MPF_RGBA32, 30, 20}, {MPF_NV12, 18, 34}, {.interpolation = MPP_BILINEAR, .geometry = MPP_TURN_90}},
+        {{MPF_I420, 24, 16}, {MPF_RGB24, 50, 30}, {.interpolation = MPP_BILINEAR}},
+    };
+    for (const ConversionRequest& request : requests) {
+        const Owned<MPPInstance> handle = makePortableHandle(request);
+        const TestImage src(request.src.format, request.src.width, request.src.height);
+        const TestImage dst(request.dst.format, request.dst.width, request.dst.height);
+        const std::vector<uint8_t> before = dst.bytes();
+        test::failEachAllocation([&](const test::AllocationWatch& watch) {
+            const ZVEResult result =
+                MPProcess(handle.get(), dst.planes(), nullptr, dst.pitches(), src.planes(), src.pitches());
+            EXPECT_EQ(result, watch.hasFailedOne() ? ZVE_ERR_NO_MEMORY : ZVE_OK) << Trial{request};
+            EXPECT_EQ(dst.bytes() == before, watch.hasFailedOne()) << Trial{request};
+        });
+    }
+}
+
 constexpr auto kBorder = MPPInstance::kBorder;
 constexpr auto kUnaligned = MPPInstance::kUnaligned;
 constexpr auto kMain = MPPInstance::kMain;
