@@ -69,10 +69,12 @@ struct Coefficients {
           greenBias(uint16_t(k.greenBias)) {}
 };
 
-// Each row of terms is a parameter of its own, so that the compiler knows that they do not overlap.
-void computeTerms(uint16_t* __restrict redWhole, int16_t* __restrict redHeadroom, uint16_t* __restrict greenWhole,
-                  int16_t* __restrict greenHeadroom, uint16_t* __restrict blueWhole, int16_t* __restrict blueHeadroom,
-                  const ChromaRow chroma, int samples, const Coefficients k) {
+// Each row of terms is a parameter of its own, so that the compiler knows that they do not overlap. Inlined, the
+// function lost what __restrict says, and took half as many instructions again.
+[[gnu::noinline]] void computeTerms(uint16_t* __restrict redWhole, int16_t* __restrict redHeadroom,
+                                    uint16_t* __restrict greenWhole, int16_t* __restrict greenHeadroom,
+                                    uint16_t* __restrict blueWhole, int16_t* __restrict blueHeadroom,
+                                    const ChromaRow chroma, int samples, const Coefficients k) {
     for (int i = 0; i < samples; ++i) {
         const Halves greenOfU = k.uToGreen * chroma.u[i];
         const Halves greenOfV = k.vToGreen * chroma.v[i] + k.greenOffset;
