@@ -12,6 +12,13 @@ target_include_directories(ozve_objects PUBLIC ${PROJECT_SOURCE_DIR} ${PROJECT_S
 target_compile_options(ozve_objects PRIVATE
     $<$<COMPILE_LANGUAGE:CXX>:-fno-exceptions -fno-rtti -fno-semantic-interposition -Wmissing-declarations>)
 target_link_libraries(ozve_objects PUBLIC ozve_dependencies)
+# A caller's thread is promised its stack back after 32 KB on ARM and 64 KB on a 64-bit host. The largest frames that
+# the library needs hold a few histograms or tables, about 12 KB; a frame of more than 16 KB is a large local array,
+# which belongs on the heap. Warnings are errors where OZVE_WARNINGS_AS_ERRORS is on. The sanitizers' guard zones
+# grow every frame, so their builds go unchecked.
+if(NOT OZVE_SANITIZERS)
+    target_compile_options(ozve_objects PRIVATE -Wframe-larger-than=16384)
+endif()
 set_target_properties(ozve_objects PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
 
 # Where atomics may be called out of line (GCC on AArch64), the helpers ask at load whether the processor has the

@@ -4,6 +4,10 @@
  *
  * An instance is used by one thread at a time; different instances share nothing. Unless a function says otherwise, a
  * null argument, or an instance that has been through ZVEFreeMemory, gives ZVE_ERR_INVALID.
+ *
+ * Every call here runs on the calling thread and takes at most 32 KB of its stack on 32-bit ARM, and at most 64 KB on
+ * a 64-bit host (x86-64 or AArch64), whatever the image: a thread with that much more than the host's own frames
+ * need is enough. No call of the library's other headers takes more; large scratch memory comes from the heap.
  */
 #ifndef OZVE_EFFECT_H
 #define OZVE_EFFECT_H

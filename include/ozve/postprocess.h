@@ -4,7 +4,8 @@
  * Create a handle once for a pair of formats, run it over the whole destination or over any rectangles of it, and
  * destroy it. Whether rectangles give the bytes of one call depends on the strategy and on where they are cut: see
  * MPPParams.strategy. Running only reads the handle, so several threads may run one at once. Their rectangles must not
- * share a chroma sample: cut a 4:2:0 destination at even rows. Nothing here runs in place.
+ * share a chroma sample: cut a 4:2:0 destination at even rows. Nothing here runs in place. A call runs on the calling
+ * thread and takes at most 32 KB of its stack on 32-bit ARM and 64 KB on a 64-bit host, as <ozve/effect.h> says.
  *
  * Formats, on either side:
  *   RGB            16, 24 or 32 bits a pixel. MPF_RGBA32 and MPF_BGRA32 count as MPF_RGBX32 and MPF_BGRX32; every other

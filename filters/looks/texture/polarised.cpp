@@ -35,10 +35,12 @@ struct Polarized {
     ZVEResult prepare(EffectCtx& ctx) {
         fillWeighted(deeperByBlue, spline({{0, 0}, {78, 52}, {210, 201}, {255, 255}}), 70);
         fillWeighted(deeperByMask, spline({{0, 0}, {68, 51}, {255, 255}}), 70);
-        PairTable harderByMask;
-        fillWeighted(harderByMask, doublePowerCurve(0.4765535646206634, 0.8899964400142399).then(midtoneBend(6291)),
+        // 64 KB, which is only needed here: from the heap, and read by reference.
+        const Owned<PairTable> harderByMask = makeOwned<PairTable>();
+        if (!harderByMask) return ZVE_ERR_NO_MEMORY;
+        fillWeighted(*harderByMask, doublePowerCurve(0.4765535646206634, 0.8899964400142399).then(midtoneBend(6291)),
                      50);
-        harderAndGraded.fill(harderByMask,
+        harderAndGraded.fill([&](int top, int base) { return (*harderByMask)(top, base); },
                              BuildLevelsRangeTables({-3, -4, 0}, {-3, -3, 0}, {-8, 6, -2}, Balance::Absolute)
                                  .composed()
                                  .then(BuildLevelsLUT(7, 255, 0, 255, 0.9174311757087708)));

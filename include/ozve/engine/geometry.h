@@ -14,7 +14,8 @@ ZVE_BEGIN_DECLS
 ZVE_API ZVEResult postprocess(const MBitmap* src, const MBitmap* dst, uint32_t geometry, uint32_t aspectFit,
                               uint32_t interpolation);
 
-/* The same in `threads` bands, at least 1, each on a thread of its own. */
+/* The same in `threads` bands, at least 1, each on a thread of its own that MThreadCreate starts; a band for which no
+ * thread starts runs on the calling thread. */
 ZVE_API ZVEResult Postprocess_MulityThread(const MBitmap* src, const MBitmap* dst, uint32_t geometry,
                                            uint32_t aspectFit, uint32_t interpolation, int32_t threads);
 

@@ -1,6 +1,10 @@
 /*
  * The image engine: runs one of its modes over a whole image, in four bands on four threads.
  *
+ * The engine starts those threads itself, with the C library's usual stack (MThreadCreate), and runs a band on the
+ * calling thread wherever a thread cannot start. No call takes more of the caller's stack than <ozve/effect.h> says:
+ * 32 KB on 32-bit ARM, 64 KB on a 64-bit host.
+ *
  * These calls take the source before the destination. A null argument gives ZVE_ERR_INVALID.
  *
  * A bitmap of NV21 or NV12 points into its interleaved chroma as a PlaneSet of <ozve/effect.h> does: plane[1] at the U

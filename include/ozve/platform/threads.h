@@ -10,7 +10,8 @@ ZVE_BEGIN_DECLS
 typedef uintptr_t MThread;
 typedef void* (*MThreadRoutine)(void* argument);
 
-/* Runs `routine(argument)` on a new thread. Returns 0 for a null routine or when the system refuses. */
+/* Runs `routine(argument)` on a new thread, with the C library's default stack size. Returns 0 for a null routine or
+ * when the system refuses. */
 ZVE_API MThread MThreadCreate(MThreadRoutine routine, void* argument);
 /* Either call waits for the thread to end and releases it, ignores a handle of 0, and returns 0. */
 ZVE_API int32_t MThreadDestory(MThread thread);
