@@ -103,7 +103,12 @@ Picture withLumaOf(const Subsampled& layout, const Picture& picture, Pixel (Bloc
 TEST(AlignedRows, OldPhotoTonesABlockTakenWholeByItsTopLeftPixel) {
     for (const Subsampled& layout : {kI420, kI422, kI440}) {
         SCOPED_TRACE(testing::Message() << std::hex << layout.format);
-        const Picture source = testPicture(layout.format, 69, 13);
+        Picture source = testPicture(layout.format, 69, 13);
+        // Blocks whose top-left pixel and the rest take the tones furthest apart in U, and then in V.
+        for (int i = 0; i < 8; ++i) {
+            const int x = i % 4, y = i / 4;
+            source.set(x, y, {x < 2 ? (i == 0 ? 21 : 254) : (i == 2 ? 0 : 127), 128, 128});
+        }
         const EffectInstance instance(ZVE_EFFECT_OldPhoto, {}, source);
         // Where a block's pixels share their luma, which of them tones its chroma makes no difference.
         const Picture byTopLeft = outputOf(instance, withLumaOf(layout, source, &Block::topLeft), 0, source.bounds());
@@ -116,9 +121,8 @@ TEST(AlignedRows, OldPhotoTonesABlockTakenWholeByItsTopLeftPixel) {
             mostU = std::max(mostU, std::abs(firstU - lastU));
             mostV = std::max(mostV, std::abs(firstV - lastV));
         });
-        EXPECT_LE(mostU, 12);
-        EXPECT_LE(mostV, 7);
-        EXPECT_GT(mostU + mostV, 0);
+        EXPECT_EQ(mostU, 12);
+        EXPECT_EQ(mostV, 7);
 
         for (const int padding : kPaddings) {
             for (const MRect& rect : {source.bounds(), MRect{1, 1, 28, 12}, MRect{5, 2, 23, 11}, MRect{1, 1, 68, 13}}) {

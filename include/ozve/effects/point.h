@@ -83,11 +83,14 @@ typedef struct CurveLut2D00Params {
  *   ZVE_EFFECT_HueSaturation_Fixed  half as much saturation again; RGB
  *   ZVE_EFFECT_HueSaturationClamp   a warm fade; RGB
  *   ZVE_EFFECT_LumaHueSaturation    a cold blue negative; RGB. On ARM, which weighs luma by 76, 150 and 29 in 256ths,
- *                                   up to 2 levels apart from the host, on about a third of the samples of 24-bit RGB
+ *                                   a channel is at most 2 levels apart from the host, and on 5-6-5 a level of its
+ *                                   own: black becomes white on the host and 253, 253, 255 on ARM, and 99, 201, 201
+ *                                   becomes 137, 133, 255 on the host and 139, 133, 255 on ARM
  *   ZVE_EFFECT_Dither               a coarse ordered dither; RGB and grey
  *   ZVE_EFFECT_Glow                 brighter in the middle and dimmer in the corners; any format. On ARM, which
- *                                   weighs luma by 76, 150 and 29 in 256ths, RGB is a level apart from the host on
- *                                   about 1 sample in 7 of 24-bit RGB
+ *                                   weighs luma by 76, 150 and 29 in 256ths, a channel of RGB is at most a level of
+ *                                   its own apart from the host: no higher where the picture is brightened, and no
+ *                                   lower where it is dimmed
  *   ZVE_EFFECT_GradientLightenLook  muted, with a red light leak at the lower left; true colour, NV21 and MPF_I420
  *   ZVE_EFFECT_GradientBlendLook    bright and warm, with slanting bands of peach; 24-bit RGB, NV21 and MPF_I420
  *   ZVE_EFFECT_Effect1500, ZVE_EFFECT_Effect2300, ZVE_EFFECT_Effect2400
@@ -100,16 +103,17 @@ typedef struct CurveLut2D00Params {
  * at or before its right edge, that one excluded, and likewise from the first even row at or after its top edge up to
  * the last even row at or before its bottom edge, excluded: {1, 1, 68, 13} takes whole the blocks of columns 4 to 67
  * and rows 2 to 11. So the chroma depends on the rectangle and on the rows' alignment, by up to 12 levels of U and 7
- * of V (11 on a photograph); the luma does not.
+ * of V, the spans of its tones; the luma does not.
  */
 
 /*
  * ZVE_EFFECT_MergeFillColor_Layer blends the layer of ZVEMerge over the picture, and ZVE_EFFECT_MergeFillColor a
- * colour; any format. Under a mask the blend is whole at 0 and absent at 255. Even the full strength leaves about a
- * hundredth of the picture. A layer is needed by the first, and ignored by the second. Where chroma is subsampled,
- * ZVEMerge says which pixel's mask byte blends a shared chroma sample, on each target. On ARM,
- * ZVE_EFFECT_MergeFillColor blends 5-6-5 in 8 bits a channel: a level of a channel apart from the host on about 1
- * sample in 12.
+ * colour; any format. Under a mask the blend is whole at 0 and absent at 255. Even the full strength leaves a little
+ * of a sample of 8 bits: black blended towards white becomes 252, or 251 under a mask of 0. A layer is needed by the
+ * first, and ignored by the second. Where chroma is subsampled, ZVEMerge says which pixel's mask byte blends a shared
+ * chroma sample, on each target. On ARM, ZVE_EFFECT_MergeFillColor blends 5-6-5 in 8 bits a channel: never below the
+ * host, and at most a level of the channel above it (at strength 50 towards white, the MPF_RGB565 pixel 0x0001 becomes
+ * 0x7BEF on the host and 0x7BF0 on ARM).
  */
 typedef struct MergeFillColorParams {
     uint32_t strength;        /* in percent, limited to 1..100 */
@@ -160,8 +164,9 @@ typedef struct FocalWhiteBlackParams {
 
 /*
  * ZVE_EFFECT_Surface and ZVE_EFFECT_Surface2: the picture as if printed on a textured surface; any format. On ARM,
- * which weighs luma by 76, 150 and 29 in 256ths, 24- and 32-bit RGB are a level apart from the host on about 1 sample
- * in 100.
+ * which weighs luma by 76, 150 and 29 in 256ths, a channel of RGB is never below the host's, and at most a level of its
+ * own above it, where the relief takes the luma past 0 or 255: a texel of 0 makes 0, 0, 44 into 0, 0, 39 on the host
+ * and 0, 0, 40 on ARM.
  *
  * The texture, like the pattern of PatternThresholdParams, is tiled from the image's top-left corner. It is MPF_GREY8
  * in either BT.601 range, and not empty (else ZVE_ERR_INVALID), and its pixels must outlive the instance.

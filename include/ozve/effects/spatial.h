@@ -23,8 +23,8 @@ ZVE_BEGIN_DECLS
 
 /*
  * ZVE_EFFECT_Sharpen: crisper detail; on 5-6-5, crisper edges only. The first and last columns of a rectangle depend on
- * it. On ARM, 5-6-5 weighs luma by 76, 150 and 29 in 256ths: up to 5 levels of a channel apart from the host on about
- * 1 sample in 50.
+ * it. On ARM, 5-6-5 weighs luma by 76, 150 and 29 in 256ths, an edge's too, so that an edge just strong enough to be
+ * sharpened on one target may be left as it is on the other, and a channel be far apart from the host.
  */
 typedef struct SharpenParams {
     int32_t strength; /* limited to 0..100 */
@@ -78,8 +78,10 @@ typedef struct Effect6D00Params {
 /*
  * ZVE_EFFECT_Sketch: pencil lines along the edges. On YUV the first and last columns of a rectangle depend on it. On
  * ARM, on every format but 32-bit RGB with alpha and NV21, every tone darker than the picture draws, however light,
- * and luma is weighed by 76, 150 and 29 in 256ths: up to 96 levels apart from the host, on about a quarter of the
- * samples of 24-bit RGB, and up to 60 on a hundredth of those of YUV.
+ * where the host draws none lighter than 180. So on YUV and grey a luma is never above the host's, and at most 74
+ * levels below it: at level 0, in a white picture 4 x 4 whose pixel (2, 2) has a luma of 214, pixel (1, 1) stays 255
+ * on the host and becomes 181 on ARM. RGB also weighs luma, the edges' too, by 76, 150 and 29 in 256ths, so that an
+ * edge near a limit of the level may draw on one target and not on the other, and a channel be far apart.
  */
 typedef struct SketchParams {
     int32_t level; /* weaker edges than this draw nothing; limited to 0..255 */
@@ -108,9 +110,11 @@ typedef struct Effect6B00Params {
  * ZVE_EFFECT_Cartoon_Outline: that ink alone, black on white.
  *
  * On ARM both weigh luma by 76, 150 and 29 in 256ths, Cartoon on every format but MPF_UYVY, NV21 and 32-bit RGB with
- * alpha, and Cartoon_Outline on every format: so the ink falls on other pixels, up to 112 levels apart from the host on
- * about 1 sample of 24-bit RGB in 5 for Cartoon, and black for white on about 1 pixel in 350 for Cartoon_Outline.
- * Cartoon on MPF_YUYV also inks below a luma of 117 rather than 127: up to 20 levels apart.
+ * alpha, and Cartoon_Outline on every format: so the ink falls on other pixels, where Cartoon's 24-bit RGB is up to 117
+ * levels of a channel apart from the host and Cartoon_Outline black for white. At radius 2 and level -4, in 24-bit RGB
+ * 5 x 5 of 110, 123, 123 whose middle pixel is 117, 118, 118, that pixel becomes 0, 1, 1 on the host and stays on ARM,
+ * and Cartoon_Outline makes it black on the host and white on ARM. Cartoon on MPF_YUYV also inks below a luma of 117
+ * rather than 127: up to 20 levels higher (a luma of 150 amid 200 inks to 46 on the host and 66 on ARM).
  */
 typedef struct CartoonParams {
     int32_t radius; /* of the surroundings; limited to 2..40 */
@@ -178,7 +182,7 @@ typedef struct FourPanelPopArtParams {
  * the chroma row, and every other block takes the chroma under the reflection of its last pixel in the rectangle.
  * Blocks are taken whole as by ZVE_EFFECT_OldPhoto (see point.h), so the chroma of the right half depends on the
  * rectangle and on the rows' alignment: at a width 1 more than a multiple of 4 the two agree, at a width 2 more they
- * are two samples apart, and at any other width one (on a photograph up to 71 levels). The luma does not.
+ * are two samples apart, and at any other width one, by as much as those samples differ. The luma does not.
  */
 
 /* ZVE_EFFECT_Warping: distorts the ellipse that touches the image's edges. It needs the whole source. */
@@ -212,7 +216,7 @@ typedef struct RadialWarpParams {
  * chroma of a block taken whole (as by ZVE_EFFECT_OldPhoto, see point.h) from under its top-left pixel, and that of
  * every other block from under its last pixel in the output, as any other output and the host do at any alignment.
  * The two lie a pixel apart in the picture, so the chroma depends on the output's rectangle and on the rows'
- * alignment: on a photograph by up to 72 levels, and by more where the chroma changes sharply. The luma does not.
+ * alignment, by as much as the chroma under the two differs. The luma does not.
  */
 typedef struct StraightenParams {
     int32_t degrees;       /* limited to -360..360 */
