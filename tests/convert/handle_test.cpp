@@ -224,6 +224,26 @@ TEST(AspectFit, PlacesEveryConverterAlike) {
         // The 20 rows of the picture, below 12 rows that are whole blocks of 4.
         {{{MPF_RGB24, 40, 40}, {MPF_RGB24, 33, 17}, fit(MPP_FIT_INSIDE, 3)}, {0, 12, 40, 32}, {0, 0, 33, 17}, 0xd333},
         {{{MPF_RGB24, 40, 40}, {MPF_RGB24, 33, 17}, fit(MPP_FIT_INSIDE, 1)}, {0, 10, 40, 30}, {0, 0, 33, 17}, 0xd333},
+        // Nothing is left to scale, so other routines run, but the picture keeps the place that the strategy chosen
+        // for the sizes asked for gives it: blocks of 4 under MPP_STRATEGY_ALIGNED, and none for MC_I420_Bilinear.
+        {{{MPF_I420, 100, 76}, {MPF_I420, 100, 50}, fit(MPP_FIT_INSIDE, 3)},
+         {0, 12, 100, 62},
+         {0, 0, 100, 50},
+         0x10000},
+        {{{MPF_I420, 100, 76}, {MPF_I420, 100, 50}, {.strategy = 3, .aspectFit = MPP_FIT_INSIDE, .brightness = 10}},
+         {0, 12, 100, 62},
+         {0, 0, 100, 50},
+         0x10000},
+        {{{MPF_I420, 100, 76}, {MPF_I420, 100, 50}, fit(MPP_FIT_INSIDE, 2)},
+         {0, 14, 100, 64},
+         {0, 0, 100, 50},
+         0x10000},
+        {{{MPF_I420, 100, 76},
+          {MPF_I420, 100, 50},
+          {.interpolation = MPP_BILINEAR, .strategy = 4, .aspectFit = MPP_FIT_INSIDE}},
+         {0, 14, 100, 64},
+         {0, 0, 100, 50},
+         0x10000},
         {{{MPF_BGR24, 40, 40}, {MPF_I420, 100, 80}, fit(MPP_FIT_CROP, 256)}, {0, 0, 40, 40}, {8, 0, 92, 80}, 0x20000},
         // 9.75 of 10 rows are used, so a margin of one would sample an eleventh.
         {{{MPF_BGR24, 40, 39}, {MPF_I420, 10, 10}, fit(MPP_FIT_CROP, 1)}, {0, 0, 40, 39}, {0, 0, 10, 10}, 0x4000},
@@ -344,6 +364,8 @@ TEST(AspectFit, InsideNeverWritesTheMargins) {
         {{MPF_I422, 400, 400}, {MPF_RGB24, 1920, 1080}, 0, {}, 400, 225, 88},
         {{MPF_I420, 400, 400}, {MPF_RGB24, 1920, 1080}, MPP_TURN_90, {}, 224, 400, 88},
         {{MPF_I420, 23, 29}, {MPF_RGB24, 35, 19}, MPP_TURN_270, {1, 0}, 14, 29, 5},
+        // Turned, the chroma blocks of the picture's rows are the destination's rows of 2.
+        {{MPF_I440, 30, 40}, {MPF_RGB24, 27, 41}, MPP_TURN_90, {}, 30, 18, 12},
         {{MPF_YUYV, 40, 30}, {MPF_RGB24, 29, 30}, 0, {}, 28, 30},
     };
     for (const Case& c : cases) {
