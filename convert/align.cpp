@@ -61,11 +61,12 @@ ZVEResult MPPAlign(MPPHandle handle, MRect* dstRect, MRect* srcRect) {
     if (!handle || !dstRect || !srcRect) return ZVE_ERR_INVALID;
     const MPPConverter& conv = handle->mapping();
     const bool bilinear = conv.interpolation & MPP_BILINEAR;
-    if (*srcRect == MRect{})
+    const bool findSource = *srcRect == MRect{}, findDestination = *dstRect == MRect{};
+    // Both all zero leave nothing to map from.
+    if (findSource == findDestination) return ZVE_ERR_INVALID;
+    if (findSource)
         *srcRect = sourceRectFor(conv, *dstRect, bilinear);
-    else if (*dstRect == MRect{})
-        *dstRect = destinationRectFor(conv, *srcRect, bilinear);
     else
-        return ZVE_ERR_INVALID;
+        *dstRect = destinationRectFor(conv, *srcRect, bilinear);
     return ZVE_OK;
 }

@@ -104,8 +104,9 @@ int PngReader::copyPalette(uint8_t* table) const {
 }
 
 ZVEResult PngReader::scaleToFit(int width, int height) {
-    // The bands of an interlaced image are cut from what the first one decoded, at the size that it had.
-    if (!wholeImage_.empty()) return ZVE_ERR_INVALID;
+    // Every row, and every band of an interlaced image, which is cut from what the first one decoded, keeps the size
+    // that the first row had.
+    if (started_) return ZVE_ERR_INVALID;
     const double scale = std::min({1.0, double(width) / fileWidth_, double(height) / fileHeight_});
     const auto scaled = [&](int size) { return std::max(toInt(scale * size + 0.5), 1); };
 

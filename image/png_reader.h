@@ -31,7 +31,7 @@ public:
 
     void putRedFirst() { redFirst_ = true; }
 
-    // Both are at least 1. ZVE_ERR_INVALID while an interlaced image is held for its bands.
+    // Both are at least 1. ZVE_ERR_INVALID once the first row has been asked for.
     ZVEResult scaleToFit(int width, int height);
 
     // The next row of the current pass, and its number.

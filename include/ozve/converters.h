@@ -41,8 +41,10 @@ typedef void MPPRoutine(const MRect* rect, const int32_t dstPitch[], const int32
                         uint8_t* const srcBase[], const MPPConverter* converter);
 
 /*
- * One way to carry out a request. The fixed routines read stepX, stepY, dstX0, dstY0, srcX0, srcY0 and srcRect. The MC_
- * routines also read dstWidth and dstHeight if they turn, and validRect if they scale to RGB565.
+ * One way to carry out a request. Of the converter, the routines declared in this header, the MC_ routines and the
+ * _Shell adapters alike, read stepX, stepY, dstX0, dstY0, srcX0, srcY0 and srcRect, and no other field, but for the MC_
+ * routines that turn, which also read dstWidth and dstHeight, and those that scale to RGB565, which also read
+ * validRect. None writes to it.
  */
 struct MPPConverter {
     int32_t isFixedRoutine;         /* 1 when `convert` is declared in this header */
@@ -157,7 +159,8 @@ ZVE_API MPPRoutine NV12toRGB24_NoResize_NEON_Shell;
 ZVE_API MPPRoutine NV12toRGB24_NoResize_NEON_YCBCR_Shell;
 ZVE_API MPPRoutine NV21toRGB24_NoResize_NEON_YCBCR_Shell;
 
-/* 24-bit RGB to semi-planar YUV. Chroma is that of the top right pixel of each group. */
+/* 24-bit RGB to semi-planar YUV. Chroma is that of the top right pixel of each group, or of its top left one where an
+ * odd right edge of the rectangle leaves it only that column. */
 ZVE_API MPPKernel RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV;
 ZVE_API MPPKernel RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR;
 ZVE_API MPPKernel RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR;
@@ -165,7 +168,8 @@ ZVE_API MPPRoutine RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV_Shell;
 ZVE_API MPPRoutine RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR_Shell;
 ZVE_API MPPRoutine RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR_Shell;
 
-/* 32-bit RGB to YUYV, with the chroma of each pair's right pixel, and back. */
+/* 32-bit RGB to YUYV, with the chroma of each pair's right pixel, or of its left one where an odd right edge of the
+ * rectangle leaves it only that pixel, and back. */
 ZVE_API MPPKernel BGR32_to_YUYV_R0_NoResize_NEON;
 ZVE_API MPPKernel YUYVtoRGB32_BGR_NoResize_NEON;
 ZVE_API MPPRoutine BGR32toYUYV_Fast_NoResize_NEON_Shell;

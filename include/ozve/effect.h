@@ -249,7 +249,10 @@ ZVE_API ZVEResult ZVEMerge(EffectHandle handle, const PlaneSet* dst, const Plane
  */
 ZVE_API ZVEResult ZVECalcRect(EffectHandle handle, MRect* dstRect, MRect* srcRect);
 
-/* Ends the band sequence: the next band starts a new one. */
+/*
+ * Ends the band sequence: the next band starts a new one. A rotation alone in an instance keeps the output that
+ * ZVECalcRect last gave it.
+ */
 ZVE_API ZVEResult ZVECalcRectReset(EffectHandle handle);
 
 /* The most rows that a band of `rows` rows can output. */

@@ -97,7 +97,8 @@ ZVE_API ZVEResult MBitmapFree(MBitmap* bitmap);
 
 /*
  * Returns a new descriptor with one zeroed plane, whose rows hold UTIL_GetPixelBytesEX(format) bytes a pixel and are
- * padded to 4 bytes. Returns null for a negative size or when there is no memory.
+ * padded to 4 bytes. A width or height of 0 gives such a bitmap too, of that size, whose plane holds no pixel but is
+ * not null; at width 0 its pitch is 0. Returns null for a negative size or when there is no memory.
  */
 ZVE_API MBitmap* UTIL_MBitmapCreate(int32_t width, int32_t height, MPixelFormat format);
 /* Releases a bitmap from UTIL_MBitmapCreate or ZVE_DecodePNG. Null is ignored. */

@@ -194,7 +194,7 @@ ZVE_API ZVEResult MPProcessEx(MPPHandle handle, uint8_t* const dstPlanes[], cons
  * Fills in the rectangle that is all zero from the other: the source pixels that a destination rectangle needs, or the
  * destination pixels that a source rectangle gives. Both are in plane coordinates.
  *
- * ZVE_ERR_INVALID: a null pointer, or neither rectangle is all zero.
+ * ZVE_ERR_INVALID, with both left as they are: a null pointer, or not exactly one rectangle all zero.
  */
 ZVE_API ZVEResult MPPAlign(MPPHandle handle, MRect* dstRect, MRect* srcRect);
 

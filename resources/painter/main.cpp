@@ -157,6 +157,17 @@ void writeEngineFolder(const std::filesystem::path& folder) {
     }
 }
 
+// A command line that the usage does not allow.
+struct UsageError : std::invalid_argument {
+    using std::invalid_argument::invalid_argument;
+};
+
+int report(const std::exception& failure, int status) {
+    const std::string_view message = failure.what();
+    std::fprintf(stderr, "scripts/paint: %s%s", message.data(), message.ends_with('\n') ? "" : "\n");
+    return status;
+}
+
 void run(std::span<const std::string> arguments) {
     const std::string command = arguments.empty() ? "" : arguments[0];
     if (command == "--help" || command == "-h") {
@@ -166,11 +177,11 @@ void run(std::span<const std::string> arguments) {
     } else if (command == "--engine" && arguments.size() == 2) {
         writeEngineFolder(arguments[1]);
     } else if (command == "--sheet" || command == "--engine") {
-        throw std::invalid_argument(
-            command + (command == "--sheet" ? " takes FILE.png, then the names if any\n" : " takes one FOLDER\n") +
-            kUsage);
+        throw UsageError(command +
+                         (command == "--sheet" ? " takes FILE.png, then the names if any\n" : " takes one FOLDER\n") +
+                         kUsage);
     } else if (command.starts_with("-")) {
-        throw std::invalid_argument("unknown option: " + command + "\n" + kUsage);
+        throw UsageError("unknown option: " + command + "\n" + kUsage);
     } else {
         repaint(jobsNamed(arguments, false));
     }
@@ -183,9 +194,9 @@ int main(int argc, char** argv) {
     try {
         ozve::painter::run(std::vector<std::string>(argv + 1, argv + argc));
         return 0;
+    } catch (const ozve::painter::UsageError& misuse) {
+        return ozve::painter::report(misuse, 2);
     } catch (const std::exception& failure) {
-        const std::string_view message = failure.what();
-        std::fprintf(stderr, "scripts/paint: %s%s", message.data(), message.ends_with('\n') ? "" : "\n");
-        return 1;
+        return ozve::painter::report(failure, 1);
     }
 }

@@ -487,6 +487,10 @@ TEST(MPPAlign, MapsARectangleEitherWay) {
         EXPECT_EQ(std::pair(dst, src), std::pair(c.givenDst, c.src));
 
         EXPECT_EQ(MPPAlign(handle.get(), &dst, &src), ZVE_ERR_INVALID);
+        EXPECT_EQ(std::pair(dst, src), std::pair(c.givenDst, c.src));
+        dst = src = {};
+        EXPECT_EQ(MPPAlign(handle.get(), &dst, &src), ZVE_ERR_INVALID);
+        EXPECT_EQ(std::pair(dst, src), std::pair(MRect{}, MRect{}));
         EXPECT_EQ(MPPAlign(handle.get(), &dst, nullptr), ZVE_ERR_INVALID);
         EXPECT_EQ(MPPAlign(nullptr, &dst, &src), ZVE_ERR_INVALID);
     }

@@ -2,6 +2,9 @@
 // touched outside the rectangle, in the padding or in the margins fails the comparison too.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <initializer_list>
 #include <map>
 
 #include "tests/convert/reference.h"
@@ -51,24 +54,70 @@ void checkTrials(const std::vector<Pair>& pairs, int count, Wanted wanted) {
     }
 }
 
+// Pairs of formats that the fixed routines convert between.
+constexpr Pair kFixedPairs[] = {
+    {MPF_I420, MPF_I420},          {MPF_NV12, MPF_I420},          {MPF_NV21, MPF_I420},          {MPF_RGB565, MPF_I420},
+    {MPF_RGB565, MPF_BGR24},       {MPF_BGR565, MPF_RGB24},       {MPF_RGB565, kYyuv | kFull},   {MPF_RGBA32, MPF_I420},
+    {MPF_RGBX32, MPF_I422},        {MPF_RGBX32, MPF_I440},        {MPF_RGBX32, MPF_I444},        {MPF_RGB565, MPF_NV21},
+    {MPF_BGR24, MPF_NV12},         {MPF_BGR24, MPF_NV12 | kFull}, {MPF_BGR24, MPF_NV21 | kFull}, {MPF_NV12, MPF_BGR24},
+    {MPF_NV12 | kFull, MPF_BGR24}, {MPF_NV21 | kFull, MPF_BGR24}, {MPF_YUYV, MPF_RGBX32},        {MPF_RGBX32, MPF_YUYV},
+    {MPF_NV21, MPF_NV21}};
+
 TEST(Conversion, EveryFixedRoutineMatchesTheReference) {
     std::map<MPPRoutine*, int> runs;
     constexpr int kRunsEach = 25;
-    const Pair pairs[] = {{MPF_I420, MPF_I420},        {MPF_NV12, MPF_I420},          {MPF_NV21, MPF_I420},
-                          {MPF_RGB565, MPF_I420},      {MPF_RGB565, MPF_BGR24},       {MPF_BGR565, MPF_RGB24},
-                          {MPF_RGB565, kYyuv | kFull}, {MPF_RGBA32, MPF_I420},        {MPF_RGBX32, MPF_I422},
-                          {MPF_RGBX32, MPF_I440},      {MPF_RGBX32, MPF_I444},        {MPF_RGB565, MPF_NV21},
-                          {MPF_BGR24, MPF_NV12},       {MPF_BGR24, MPF_NV12 | kFull}, {MPF_BGR24, MPF_NV21 | kFull},
-                          {MPF_NV12, MPF_BGR24},       {MPF_NV12 | kFull, MPF_BGR24}, {MPF_NV21 | kFull, MPF_BGR24},
-                          {MPF_YUYV, MPF_RGBX32},      {MPF_RGBX32, MPF_YUYV},        {MPF_NV21, MPF_NV21}};
     std::mt19937 random(3);
-    for (const Pair& pair : pairs) {
+    for (const Pair& pair : kFixedPairs) {
         for (int draw = 0; draw < 3000; ++draw) {
             const Trial trial = randomTrial(random, pair.dst, pair.src);
             MPPRoutine* const routine = makePortableHandle(trial.request)->mapping().convert;
             if (routine && runs[routine]++ < kRunsEach) {
                 ASSERT_NO_FATAL_FAILURE(expectReferenceBytes(trial));
             }
+        }
+    }
+    for (MPPRoutine* routine : selectableRoutines())
+        EXPECT_GE(runs[routine], 5);
+}
+
+thread_local MPPRoutine* wrappedRoutine = nullptr;
+
+// Runs the wrapped routine with noise in every field of the converter but those that converters.h says it reads.
+void withOnlyTheFieldsItReads(const MRect* rect, const int32_t dstPitch[], const int32_t srcPitch[],
+                              uint8_t* const dstPtr[], uint8_t* const srcBase[], const MPPConverter* converter) {
+    MPPRoutine* const routine = wrappedRoutine;
+    const auto isAnyOf = [&](std::initializer_list<MPPRoutine*> routines) {
+        return std::ranges::find(routines, routine) != routines.end();
+    };
+    MPPConverter bare;
+    std::memset(&bare, 0xA5, sizeof bare);
+    for (int32_t MPPConverter::*field : {&MPPConverter::stepX, &MPPConverter::stepY, &MPPConverter::dstX0,
+                                         &MPPConverter::dstY0, &MPPConverter::srcX0, &MPPConverter::srcY0})
+        bare.*field = converter->*field;
+    bare.srcRect = converter->srcRect;
+    if (isAnyOf({MC_I420_Bilinear_90, MC_I420_Bilinear_270, MC_I420_NV12_Resample_90, MC_I420_NV12_Resample_270,
+                 MC_I420_NV12_NoResample_90})) {
+        bare.dstWidth = converter->dstWidth;
+        bare.dstHeight = converter->dstHeight;
+    }
+    if (isAnyOf({MC_I420_RGB565, MC_RGB888_RGB565__Dither4X4})) bare.validRect = converter->validRect;
+    routine(rect, dstPitch, srcPitch, dstPtr, srcBase, &bare);
+}
+
+TEST(Conversion, TheFixedRoutinesReadOnlyTheFieldsThatTheyName) {
+    std::map<MPPRoutine*, int> runs;
+    std::mt19937 random(3);
+    for (const Pair& pair : kFixedPairs) {
+        for (int draw = 0; draw < 3000; ++draw) {
+            const Trial trial = randomTrial(random, pair.dst, pair.src);
+            const Owned<MPPInstance> handle = makePortableHandle(trial.request);
+            MPPConverter& conv = handle->converter[MPPInstance::kMain]->conv;
+            if (!conv.convert || runs[conv.convert]++ >= 5) continue;
+            const TestImage src = trial.makeSource(), full = trial.makeDestination(), bare = trial.makeDestination();
+            process(*handle, full, src, trial.rectOrNull());
+            wrappedRoutine = std::exchange(conv.convert, withOnlyTheFieldsItReads);
+            process(*handle, bare, src, trial.rectOrNull());
+            ASSERT_TRUE(full.bytes() == bare.bytes()) << trial;
         }
     }
     for (MPPRoutine* routine : selectableRoutines())
@@ -114,6 +163,48 @@ TEST(Conversion, KernelsThatWriteYuvKeepInsideARectangleOfOddSize) {
         process(*handle, actual, src);
         convertByReference(ctx, {0, 0, 39, 5}, expected, src);
         EXPECT_EQ(actual.bytes(), expected.bytes()) << trial;
+    }
+}
+
+// Each group of the kernels into YUV takes the chroma of its top right pixel, or of its left one where an odd right
+// edge cuts it: so a picture all of that pixel's colour gives the group its chroma.
+TEST(Conversion, KernelsThatWriteYuvTakeTheChromaOfTheRightPixelOrTheLastOne) {
+    constexpr int kWidth = 3, kHeight = 2;
+    const struct {
+        MPPRoutine* routine;
+        int pixelBytes;
+        bool semiPlanar;
+    } kernels[] = {{RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV_Shell, 3, true},
+                   {RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR_Shell, 3, true},
+                   {RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR_Shell, 3, true},
+                   {BGR32toYUYV_Fast_NoResize_NEON_Shell, 4, false}};
+    for (const auto& [routine, pixelBytes, semiPlanar] : kernels) {
+        // The chroma bytes of the two groups of the picture's first row, as the kernel writes them.
+        const auto chromaOf = [&](const auto& colourAt) {
+            std::vector<uint8_t> source(kWidth * kHeight * pixelBytes), luma(4 * kHeight), out(8 * kHeight, 0x5A);
+            for (int i = 0; i < kWidth * kHeight; ++i) {
+                for (int c = 0; c < pixelBytes; ++c)
+                    source[i * pixelBytes + c] = uint8_t(colourAt(i % kWidth, i / kWidth, c));
+            }
+            MPPConverter conv = {};
+            conv.stepX = conv.stepY = 1 << 16;
+            conv.srcRect = {0, 0, kWidth, kHeight};
+            const MRect rect = {0, 0, kWidth, kHeight};
+            uint8_t* const dstPtr[] = {semiPlanar ? luma.data() : out.data(), out.data(), out.data()};
+            const int32_t dstPitch[] = {semiPlanar ? 4 : 8, 8, 8}, srcPitch[] = {kWidth * pixelBytes, 0, 0};
+            uint8_t* const srcBase[] = {source.data(), nullptr, nullptr};
+            routine(&rect, dstPitch, srcPitch, dstPtr, srcBase, &conv);
+            return semiPlanar ? std::vector<uint8_t>(out.begin(), out.begin() + 4)
+                              : std::vector<uint8_t>{out[1], out[3], out[5], out[7]};
+        };
+        const auto picture = [](int x, int y, int c) { return 30 + 70 * x + 40 * y + 25 * c; };
+        const std::vector<uint8_t> chroma = chromaOf(picture);
+        for (const auto& [group, x] : {std::pair{0, 1}, {1, 2}}) {
+            const std::vector<uint8_t> whole = chromaOf([&](int, int, int c) { return picture(x, 0, c); });
+            EXPECT_EQ(std::vector(chroma.begin() + 2 * group, chroma.begin() + 2 * group + 2),
+                      std::vector(whole.begin(), whole.begin() + 2))
+                << "group " << group;
+        }
     }
 }
 

@@ -227,6 +227,21 @@ TEST(Rotation, AtRightAnglesTheOneShotMixesTheEdgesOfThePicture) {
     ASSERT_EQ(ZVE_RotateImage(&source.bitmap(), 90, 0xFF070707, &result.bitmap()), ZVE_OK);
     EXPECT_EQ(pixelAt(result, 0, 33), (Rgb{6, 7, 7}));
     EXPECT_EQ(pixelAt(result, 0, 0), (Rgb{7, 7, 7}));
+
+    // At 270 it is row 0, sampled towards the source's column 0, and opaque even where it keeps its colour.
+    for (const auto& [shade, pixel] :
+         {std::pair{Picture::Samples{6, 8, 7}, Rgb{6, 7, 7}}, {{200, 100, 100}, {7, 7, 7}}}) {
+        Picture translucent = blankPicture(MPF_BGRA32, 33, 17);
+        translucent.paint([shade = shade](int, int) { return shade; });
+        Picture turned = blankPicture(MPF_BGRA32, 18, 34);
+        ASSERT_EQ(ZVE_RotateImage(&translucent.bitmap(), 270, 0x80070707, &turned.bitmap()), ZVE_OK);
+        for (const int c : {1, 9, 17}) {
+            EXPECT_EQ(pixelAt(turned, c, 0), pixel) << c;
+            EXPECT_EQ(turned.fourthByte(c, 0), 255) << c;
+        }
+        EXPECT_EQ(pixelAt(turned, 0, 0), (Rgb{7, 7, 7}));
+        EXPECT_EQ(turned.fourthByte(0, 0), 128);
+    }
 }
 
 // A side of 65536 ten turns on still turns as the first turn does.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <tuple>
 
 #include "tests/support/allocations.h"
 
@@ -103,6 +104,16 @@ TEST(MBitmapCreate, MakesOnePlaneOrNothing) {
             }
             UTIL_MBitmapFree(bitmap);
         });
+    }
+}
+
+TEST(MBitmapCreate, GivesASideOfNoPixelsAPlaneAllTheSame) {
+    for (const auto& [width, height, pitch] : {std::array{0, 0, 0}, {0, 5, 0}, {5, 0, 16}}) {
+        MBitmap* bitmap = UTIL_MBitmapCreate(width, height, MPF_RGB24);
+        ASSERT_NE(bitmap, nullptr) << width << " x " << height;
+        EXPECT_EQ(std::tuple(bitmap->width, bitmap->height, bitmap->pitch[0]), std::tuple(width, height, pitch));
+        EXPECT_NE(bitmap->plane[0], nullptr);
+        UTIL_MBitmapFree(bitmap);
     }
 }
 

@@ -247,8 +247,18 @@ TEST(Etc1, RefusesUnsoundImagesWithoutWriting) {
     EXPECT_EQ(KvoGL_Compress_ETC(&src, &dst, 2), ZVE_ERR_UNSUPPORTED);
     EXPECT_EQ(dst.format, MPF_RGB24);
     dst.format = MPF_ETC1;
-    for (const MRect bad : {MRect{2, 0, 4, 4}, {-4, 0, 4, 4}, {8, 0, 4, 4}, {0, 8, 4, 4}, {0, 0, 12, 4}, {0, 0, 4, 12}})
+    for (const MRect bad : {MRect{2, 0, 4, 4},
+                            {0, 1, 4, 4},
+                            {0, 0, 6, 4},
+                            {0, 0, 4, 3},
+                            {-4, 0, 4, 4},
+                            {8, 0, 4, 4},
+                            {0, 8, 4, 4},
+                            {0, 0, 12, 4},
+                            {0, 0, 4, 12}}) {
         EXPECT_EQ(KvoGL_Crop_ETC(&good, &dst, &bad, &at), ZVE_ERR_INVALID);
+        EXPECT_EQ(KvoGL_Merge_ETC(&dst, &good, &good, &bad, &at, 0.5f), ZVE_ERR_INVALID);
+    }
     const MPoint between = {0, -2};
     EXPECT_EQ(KvoGL_Crop_ETC(&good, &dst, &rect, &between), ZVE_ERR_INVALID);
     EXPECT_EQ(KvoGL_Crop_ETC(&good, &dst, nullptr, &at), ZVE_ERR_INVALID);

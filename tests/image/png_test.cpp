@@ -215,6 +215,10 @@ void expectScanLines(const Picture& picture, bool redFirst, int step) {
 
     std::vector<Bytes> rows(height, Bytes(picture.rowBytes(width)));
     int32_t index = -1, done = 0;
+    for (const int count : {0, 2, -1}) {
+        ASSERT_EQ(PNG_DecodeScanLines(decoder, rows[0].data(), count, &index, &done), ZVE_ERR_INVALID);
+    }
+    ASSERT_EQ(std::pair(index, done), std::pair(-1, 0)) << "nothing is stored, and no row is read";
     for (int call = 0; call < height * (picture.interlaced ? 7 : 1); ++call) {
         ASSERT_EQ(PNG_DecodeScanLines(decoder, rows[call % height].data(), 1, &index, &done), ZVE_OK);
         ASSERT_EQ(std::pair(index, done), std::pair(call % height, 1));
@@ -425,27 +429,50 @@ TEST(PngHandle, GivesTheLastBandOnlyTheRowsThatAreLeft) {
     }
 }
 
-// The bands of an interlaced image are cut from the picture that the first one decoded, at the size it had then.
-TEST(PngHandle, KeepsTheSizeOfAnInterlacedImageThatItHoldsInBands) {
-    const Picture picture = {.interlaced = true, .width = 33, .height = 17};
-    const Opened png(picture.file());
-    int32_t width = 11, height = 17;
-    ASSERT_EQ(PNG_DecodeSetDimension(png.handle->decoder, &width, &height), ZVE_OK);
-    ASSERT_EQ(std::pair(width, height), std::pair(11, 6));
-    const int rowBytes = picture.rowBytes(width);
-    Bytes rows(rowBytes * 3);
-    const MBitmap band = {MPF_RGB24, width, 3, {rowBytes}, {rows.data()}};
-    ASSERT_EQ(png_decode(png.handle, &band), ZVE_OK);
+// Every row keeps the size of the first, interlaced or not, whether the rows come in bands or one at a time: the bands
+// of an interlaced image are cut from the picture that the first one decoded, at the size it had then.
+TEST(PngHandle, KeepsTheSizeOfTheFirstRow) {
+    for (const bool interlaced : {false, true}) {
+        for (const bool byRows : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "interlaced " << interlaced << ", by rows " << byRows);
+            const Picture picture = {.interlaced = interlaced, .width = 33, .height = 17};
+            const Opened png(picture.file());
+            int32_t width = 11, height = 17;
+            ASSERT_EQ(PNG_DecodeSetDimension(png.handle->decoder, &width, &height), ZVE_OK);
+            ASSERT_EQ(std::pair(width, height), std::pair(11, 6));
+            const int rowBytes = picture.rowBytes(width);
+            Bytes rows(rowBytes * 3);
+            const MBitmap band = {MPF_RGB24, width, 3, {rowBytes}, {rows.data()}};
+            int32_t index = -1, done = 0;
+            const auto decodeBand = [&] {
+                std::ranges::fill(rows, 0);
+                for (int y = 0; byRows && y < 3; ++y) {
+                    ASSERT_EQ(PNG_DecodeScanLines(png.handle->decoder, rowOf(band, y), 1, &index, &done), ZVE_OK);
+                }
+                if (!byRows) {
+                    ASSERT_EQ(png_decode(png.handle, &band), ZVE_OK);
+                }
+            };
+            decodeBand();
 
-    int32_t whole = 33, tall = 17;
-    ASSERT_EQ(PNG_DecodeSetDimension(png.handle->decoder, &whole, &tall), ZVE_ERR_INVALID);
-    EXPECT_EQ(std::pair(whole, tall), std::pair(33, 17));
-    PngInfo info;
-    ASSERT_EQ(PNG_DecodeGetPngInfo(png.handle->decoder, &info), ZVE_OK);
-    EXPECT_EQ(std::pair(info.width, info.height), std::pair(11u, 6u));
-    ASSERT_EQ(png_decode(png.handle, &band), ZVE_OK);
-    for (int y = 0; y < 3; ++y)
-        EXPECT_EQ(Bytes(rowOf(band, y), rowOf(band, y) + rowBytes), picture.decodedRow(3 + y, true, 3)) << "row " << y;
+            for (const auto& [asked, result] :
+                 {std::pair{std::pair{33, 17}, ZVE_ERR_INVALID}, {{11, 17}, ZVE_ERR_INVALID}, {{0, 17}, ZVE_OK}}) {
+                int32_t fitWidth = asked.first, fitHeight = asked.second;
+                ASSERT_EQ(PNG_DecodeSetDimension(png.handle->decoder, &fitWidth, &fitHeight), result);
+                EXPECT_EQ(std::pair(fitWidth, fitHeight), result == ZVE_OK ? std::pair(33, 17) : asked);
+            }
+            PngInfo info;
+            ASSERT_EQ(PNG_DecodeGetPngInfo(png.handle->decoder, &info), ZVE_OK);
+            EXPECT_EQ(std::pair(info.width, info.height), std::pair(11u, 6u));
+
+            decodeBand();
+            if (byRows && interlaced) continue;  // these are rows 3 to 5 of the first pass
+            for (int y = 0; y < 3; ++y) {
+                EXPECT_EQ(Bytes(rowOf(band, y), rowOf(band, y) + rowBytes), picture.decodedRow(3 + y, true, 3))
+                    << "row " << y;
+            }
+        }
+    }
 }
 
 TEST(PngHandle, ReportsEveryFailedAllocationOfAnInterlacedBand) {

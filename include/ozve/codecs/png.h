@@ -75,16 +75,18 @@ ZVE_API ZVEResult PNG_DecodeGetColorTab(PngDecoder* decoder, uint8_t* table, uin
 
 /*
  * Before the first row: scales the image down, by dropping pixels and keeping its proportions, to fit `*width` by
- * `*height`, and stores the size that results. It never enlarges. If either is 0, it only stores the file's own size.
- * A negative size gives ZVE_ERR_INVALID, and so does a call between the first and the last band of an interlaced
- * image (see png_decode), whose bands keep the size of the first; that and ZVE_ERR_NO_MEMORY change nothing.
+ * `*height`, and stores the size that results. It never enlarges. If either is 0, it only stores the file's own size,
+ * at any time. Every row keeps the size of the first: once PNG_DecodeScanLines or png_decode has begun on the rows,
+ * interlaced or not, a call without a 0 gives ZVE_ERR_INVALID. A negative size gives it too; that and
+ * ZVE_ERR_NO_MEMORY change nothing.
  */
 ZVE_API ZVEResult PNG_DecodeSetDimension(PngDecoder* decoder, int32_t* width, int32_t* height);
 
 /*
- * Decodes the next row into `row`, and stores its number in `*index` and 1 in `*done`. `count` must be 1. An
- * interlaced image goes through its rows seven times, each time adding pixels to what the row holds. When scaling, a
- * row must be zero before its first pass. Returns ZVE_ERR_DECODE for damaged data or when no row is left, or
+ * Decodes the next row into `row`, and stores its number in `*index` and 1 in `*done`. `count` must be 1: any other
+ * gives ZVE_ERR_INVALID, as a null argument does, and neither reads a row nor stores anything. An interlaced image
+ * goes through its rows seven times, each time adding pixels to what the row holds. When scaling, a row must be zero
+ * before its first pass. Returns ZVE_ERR_DECODE for damaged data or when no row is left, or
  * ZVE_ERR_NO_MEMORY; the decoder then gives no more rows.
  */
 ZVE_API ZVEResult PNG_DecodeScanLines(PngDecoder* decoder, uint8_t* row, int32_t count, int32_t* index, int32_t* done);

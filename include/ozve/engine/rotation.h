@@ -91,16 +91,19 @@ ZVE_API ZVEResult ZVE_RotateImage(const MBitmap* src, int32_t angle, uint32_t ba
  * 1023 parts of (x, y) to 1 of the next pixel along each of those axes, or of the background beyond the source,
  * rounded down: each channel keeps the level of (x, y), or is one less where the mix falls below it, as a darker
  * neighbour makes it. A background pixel whose neighbour in that direction lies in the source takes a level from it
- * just so, and is opaque: column 0 at 90 for an odd H, column 0 at 360 for an odd W and row 0 for an odd H, and row W
- * at 270 for an even W. At 270 for an odd W, row 0 is sampled 1/1024 of a pixel towards column 0 in the same way.
+ * just so, and is opaque: column 0 at 90 for an odd H, column 0 at 360 for an odd W and row 0 for an odd H, row W at
+ * 270 for an even W, and row 0 at 270 for an odd W, which is sampled in the same way 1/1024 of a pixel towards
+ * (x + 1, y), the source's column 0.
  *
  * For example, a 33 x 17 source of pixels (x, y) with red 200, green y + 100 and blue x + 100, turned by 90 degrees
  * over a background of 7, 7, 7, fills a box of 18 x 34. Row 0 and column 0 are background, and each pixel of the
  * picture is mixed with the one below it in the source. So column 17, which shows the source's last row, mixes in the
  * background: its pixel (17, 1), the source's (32, 16), is 199, 115, 131 for 200, 116, 132. Where the source's row 0 is
- * darker than the background, as 6, 8, 7 would be, column 0 takes a level from it and becomes 6, 7, 7. At 180 the
- * source's last row and column, in row 1 and column 1, mix in the background. A 32 x 16 source at 90 is copied exactly,
- * with background in row 0 and column 16.
+ * darker than the background, as 6, 8, 7 would be, column 0 takes a level from it and becomes 6, 7, 7. At 270 it is
+ * row 0 that takes a level from the source's column 0, and becomes 6, 7, 7 in the same way from column 1 on: column 0
+ * lies beyond the source's last row, and keeps the background, alpha and all. At 180 the source's last row and column,
+ * in row 1 and column 1, mix in the background. A 32 x 16 source at 90 is copied exactly, with background in row 0 and
+ * column 16.
  */
 ZVE_API ZVEResult ZVE_GetRotateDstSize(const MBitmap* src, int32_t angle, int32_t* width, int32_t* height);
 

@@ -206,5 +206,26 @@ TEST(Rotations, AskForTheBoxAroundTheirCorners) {
     }
 }
 
+// Ending a band sequence leaves alone the output that ZVECalcRect gave a rotation.
+TEST(Rotations, KeepTheirOutputThroughTheEndOfABandSequence) {
+    const Picture source = testPicture(MPF_RGB24, 24, 8);
+    const Picture whole = rendered(ZVE_EFFECT_Straighten, StraightenParams{25, 1}, source);
+    const EffectInstance instance(ZVE_EFFECT_Straighten, StraightenParams{25, 1}, source);
+    const MRect output = {3, 1, 9, 3};
+    MRect asked = output, needed{};
+    ASSERT_EQ(ZVECalcRect(instance.handle(), &asked, &needed), ZVE_OK);
+    ASSERT_EQ(ZVECalcRectReset(instance.handle()), ZVE_OK);
+
+    Picture part = blankPicture(MPF_RGB24, 24, 8), untouched = blankPicture(MPF_RGB24, 24, 8);
+    part.fillBytes(0x5A);
+    untouched.fillBytes(0x5A);
+    MRect given = source.bounds();
+    ASSERT_EQ(instance.process(part, source, given, output), ZVE_OK);
+    EXPECT_EQ(given, output);
+    EXPECT_TRUE(samePixels(part, whole, output));
+    for (const MRect& outside : {MRect{0, 0, 24, 1}, {0, 3, 24, 8}, {0, 1, 3, 3}, {9, 1, 24, 3}})
+        EXPECT_TRUE(samePixels(part, untouched, outside));
+}
+
 }  // namespace
 }  // namespace ozve::test
