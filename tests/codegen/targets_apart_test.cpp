@@ -141,7 +141,14 @@ TEST(TargetsApart, AutoExposureTakesTheGainOfTheLumaItFinds) {
 }
 
 TEST(TargetsApart, StraightenInterpolatesToALevelOfTheHost) {
-    for (const MPixelFormat format : {MPF_I420, MPF_GREY8, MPF_RGB565}) {
+    // The formats whose generated code interpolates along the rows first, and those that take the host's order.
+    const struct {
+        MPixelFormat format;
+        bool rowsFirst;
+    } formats[] = {{MPF_I420, true},    {MPF_GREY8, true},  {MPF_RGB565, true}, {MPF_RGBX32, true},
+                   {MPF_BGRX32, true},  {MPF_RGB24, false}, {MPF_BGR24, false}, {MPF_RGBA32, false},
+                   {MPF_BGRA32, false}, {MPF_NV21, false},  {MPF_NV12, false}};
+    for (const auto [format, rowsFirst] : formats) {
         SCOPED_TRACE(testing::Message() << std::hex << format);
         const Picture source = testPicture(format, 64, 48);
         Apart most;
@@ -162,7 +169,7 @@ TEST(TargetsApart, StraightenInterpolatesToALevelOfTheHost) {
         }
         EXPECT_GE(most.least, -1);
         EXPECT_LE(most.most, 1);
-        EXPECT_EQ(most.least < 0 || most.most > 0, kCanRunGeneratedCode);
+        EXPECT_EQ(most.least < 0 || most.most > 0, kCanRunGeneratedCode && rowsFirst);
     }
 }
 
