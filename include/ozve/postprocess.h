@@ -100,23 +100,24 @@ enum {
  * MPPParams.aspectFit: how to keep the aspect ratio. With neither the image is stretched; with both the first holds.
  *
  * MPP_FIT_INSIDE gives both axes the step of the one that shrinks the source most, so that the picture spans the
- * destination image that way. The other way, the picture has D x s / S pixels, rounded down, where D and S are the
- * destination's and the source's extents along the first axis and s the source's along this one; where the
- * destination's chroma is subsampled this way (across on 4:2:2 and 4:2:0, down on 4:2:0 and I440), that is rounded down
- * to whole chroma blocks. So the picture has one size under every strategy. The rest of the image, before and after the
- * picture, are its margins, which are never written. Of the multiples of a block that are no more than what is left,
- * the margin before is the nearest to half of it, the larger where two are as near. The block is a chroma block, or the
- * grid where that is larger: 4 where MPP_STRATEGY_ALIGNED serves the request at the sizes asked for, 2 where
- * MPP_STRATEGY_BLOCKS does, and 1 otherwise. An MPP_STRATEGY_ALIGNED request that its routines do not cover, such as a
- * bilinear one that no NEON routine serves, is served by MPP_STRATEGY_BLOCKS; one from an indexed source, or with a
- * planar side subsampled otherwise than 4:2:0, 4:2:2, 4:4:0 or 4:4:4, by MPP_STRATEGY_PIXELS, whatever the strategy
- * asked for. MPP_STRATEGY_SPLIT places the picture as MPP_STRATEGY_ALIGNED does, and MPP_STRATEGY_I420_BILINEAR does
- * too where MC_I420_Bilinear does not fit the sizes asked for. A fit that leaves the picture at the source's size keeps
- * that place, though the picture is then converted as at the same size: MPP_STRATEGY_ALIGNED runs where
- * MC_I420_Bilinear would have, and MPP_STRATEGY_BLOCKS where MPP_STRATEGY_ALIGNED would have between YUV or grey
- * formats with a change of range or an adjustment. If the image starts inside a chroma block, the margin before is
- * instead the one nearest to half of what is left of those that start the picture on a chroma block of the planes, with
- * no grid; where none fits, the picture is a block shorter.
+ * destination image that way. Where both axes shrink the source alike, the picture fills the image both ways and has no
+ * margins. The other way, the picture has D x s / S pixels, rounded down, where D and S are the destination's and the
+ * source's extents along the first axis and s the source's along this one; where the destination's chroma is subsampled
+ * this way (across on 4:2:2 and 4:2:0, down on 4:2:0 and I440), that is rounded down to whole chroma blocks. So the
+ * picture has one size under every strategy. The rest of the image, before and after the picture, are its margins,
+ * which are never written. Of the multiples of a block that are no more than what is left, the margin before is the
+ * nearest to half of it, the larger where two are as near. The block is a chroma block, or the grid where that is
+ * larger: 4 where MPP_STRATEGY_ALIGNED serves the request at the sizes asked for, 2 where MPP_STRATEGY_BLOCKS does, and
+ * 1 otherwise. An MPP_STRATEGY_ALIGNED request that its routines do not cover, such as a bilinear one that no NEON
+ * routine serves, is served by MPP_STRATEGY_BLOCKS; one from an indexed source, or with a planar side subsampled
+ * otherwise than 4:2:0, 4:2:2, 4:4:0 or 4:4:4, by MPP_STRATEGY_PIXELS, whatever the strategy asked for.
+ * MPP_STRATEGY_SPLIT places the picture as MPP_STRATEGY_ALIGNED does, and MPP_STRATEGY_I420_BILINEAR does too where
+ * MC_I420_Bilinear does not fit the sizes asked for. A fit that leaves the picture at the source's size keeps that
+ * place, though the picture is then converted as at the same size: MPP_STRATEGY_ALIGNED runs where MC_I420_Bilinear
+ * would have, and MPP_STRATEGY_BLOCKS where MPP_STRATEGY_ALIGNED would have between YUV or grey formats with a change
+ * of range or an adjustment. If the image starts inside a chroma block, the margin before is instead the one nearest to
+ * half of what is left of those that start the picture on a chroma block of the planes, with no grid; where none fits,
+ * the picture is a block shorter.
  *
  * For example, RGB 1920 x 1080 into 400 x 400 is a picture of 225 rows at row 88 on an RGB destination, and of 224 rows
  * at row 88 on I420 or NV21, under every strategy. RGB 100 x 80 into I420 50 x 50 is 40 rows at row 6 under

@@ -145,9 +145,9 @@ TEST(TargetsApart, StraightenInterpolatesToALevelOfTheHost) {
     const struct {
         MPixelFormat format;
         bool rowsFirst;
-    } formats[] = {{MPF_I420, true},    {MPF_GREY8, true},  {MPF_RGB565, true}, {MPF_RGBX32, true},
-                   {MPF_BGRX32, true},  {MPF_RGB24, false}, {MPF_BGR24, false}, {MPF_RGBA32, false},
-                   {MPF_BGRA32, false}, {MPF_NV21, false},  {MPF_NV12, false}};
+    } formats[] = {{MPF_I420, true},    {MPF_I444, true},    {MPF_GREY8, true},  {MPF_RGB565, true},
+                   {MPF_RGBX32, true},  {MPF_BGRX32, true},  {MPF_RGB24, false}, {MPF_BGR24, false},
+                   {MPF_RGBA32, false}, {MPF_BGRA32, false}, {MPF_NV21, false},  {MPF_NV12, false}};
     for (const auto [format, rowsFirst] : formats) {
         SCOPED_TRACE(testing::Message() << std::hex << format);
         const Picture source = testPicture(format, 64, 48);
@@ -158,7 +158,8 @@ TEST(TargetsApart, StraightenInterpolatesToALevelOfTheHost) {
             const Picture here = rendered(ZVE_EFFECT_Straighten, params, source);
             for (int i = 0; i < 64 * 48; ++i) {
                 const int x = i % 64, y = i / 64;
-                const int channels = source.isRgb() ? 3 : 1;
+                // Unsubsampled chroma too; a block's chroma follows the rule of cut blocks.
+                const int channels = format == MPF_GREY8 || format == MPF_I420 ? 1 : 3;
                 for (int c = 0; c < channels; ++c) {
                     // In levels of the channel's own bits.
                     const int shift = format == MPF_RGB565 ? (c == 1 ? 2 : 3) : 0;

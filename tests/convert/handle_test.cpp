@@ -367,6 +367,8 @@ TEST(AspectFit, InsideNeverWritesTheMargins) {
         // Turned, the chroma blocks of the picture's rows are the destination's rows of 2.
         {{MPF_I440, 30, 40}, {MPF_RGB24, 27, 41}, MPP_TURN_90, {}, 30, 18, 12},
         {{MPF_YUYV, 40, 30}, {MPF_RGB24, 29, 30}, 0, {}, 28, 30},
+        // Shrunk alike both ways, the picture fills the image and has no margins.
+        {{MPF_I420, 40, 40}, {MPF_RGB24, 80, 80}, 0, {2, 2}, 40, 40},
     };
     for (const Case& c : cases) {
         const TestImage src(c.src.format, c.src.width, c.src.height);

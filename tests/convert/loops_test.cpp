@@ -178,7 +178,11 @@ TEST(Conversion, KernelsThatWriteYuvTakeTheChromaOfTheRightPixelOrTheLastOne) {
                    {RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR_Shell, 3, true},
                    {RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR_Shell, 3, true},
                    {BGR32toYUYV_Fast_NoResize_NEON_Shell, 4, false}};
-    for (const auto& [routine, pixelBytes, semiPlanar] : kernels) {
+    for (const auto& kernel : kernels) {
+        // Named apart: a lambda may not take a structured binding under every compiler.
+        const auto routine = kernel.routine;
+        const int pixelBytes = kernel.pixelBytes;
+        const bool semiPlanar = kernel.semiPlanar;
         // The chroma bytes of the two groups of the picture's first row, as the kernel writes them.
         const auto chromaOf = [&](const auto& colourAt) {
             std::vector<uint8_t> source(kWidth * kHeight * pixelBytes), luma(4 * kHeight), out(8 * kHeight, 0x5A);
@@ -199,7 +203,8 @@ TEST(Conversion, KernelsThatWriteYuvTakeTheChromaOfTheRightPixelOrTheLastOne) {
         };
         const auto picture = [](int x, int y, int c) { return 30 + 70 * x + 40 * y + 25 * c; };
         const std::vector<uint8_t> chroma = chromaOf(picture);
-        for (const auto& [group, x] : {std::pair{0, 1}, {1, 2}}) {
+        for (const auto& [group, column] : {std::pair{0, 1}, {1, 2}}) {
+            const int x = column;
             const std::vector<uint8_t> whole = chromaOf([&](int, int, int c) { return picture(x, 0, c); });
             EXPECT_EQ(std::vector(chroma.begin() + 2 * group, chroma.begin() + 2 * group + 2),
                       std::vector(whole.begin(), whole.begin() + 2))

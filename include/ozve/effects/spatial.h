@@ -210,7 +210,7 @@ typedef struct RadialWarpParams {
 /*
  * ZVE_EFFECT_Straighten. With bilinear interpolation the host interpolates down the columns first, and ARM along the
  * rows first on every format but 24-bit RGB, MPF_RGBA32, MPF_BGRA32, NV21 and NV12. Each rounds down twice, so that
- * the luma, and a channel of RGB, may be a level apart between the two, never more.
+ * a sample of luma, of unsubsampled chroma or of a channel of RGB may be a level apart between the two, never more.
  *
  * On ARM, on planar YUV whose chroma is subsampled, an output that starts at column 0 takes the
  * chroma of a block taken whole (as by ZVE_EFFECT_OldPhoto, see point.h) from under its top-left pixel, and that of
