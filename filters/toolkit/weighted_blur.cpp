@@ -49,19 +49,30 @@ void BlurKernel::buildGaussian(int reach, double spread, double scale) {
 }
 
 void BlurKernel::weigh(const Taps& taps, int count, uint8_t* means) const {
+    weighEither([&](int tap) { return taps[tap]; }, count, means);
+}
+
+void BlurKernel::weighAlong(const uint8_t* first, int count, uint8_t* means) const {
+    weighEither([first](int tap) { return first + tap; }, count, means);
+}
+
+template <class LineAt>
+void BlurKernel::weighEither(LineAt lineAt, int count, uint8_t* means) const {
     if (isNarrow_ && count >= kBlock) {
-        weighIn16Bits(taps, count, means);
+        weighIn16Bits(lineAt, count, means);
     } else {
-        weighIn32Bits(taps, count, means);
+        weighIn32Bits(lineAt, count, means);
     }
 }
 
 // The weights are symmetric, so opposite taps share a product.
-void BlurKernel::weighIn32Bits(const Taps& taps, int count, uint8_t* means) const {
+template <class LineAt>
+void BlurKernel::weighIn32Bits(LineAt lineAt, int count, uint8_t* means) const {
     int sums[PixelRun::kCapacity];
-    std::transform(taps[reach_], taps[reach_] + count, sums, [weight = weights_[reach_]](int v) { return weight * v; });
+    const uint8_t* middle = lineAt(reach_);
+    std::transform(middle, middle + count, sums, [weight = weights_[reach_]](int v) { return weight * v; });
     for (int tap = 0; tap < reach_; ++tap) {
-        const uint8_t *before = taps[tap], *behind = taps[2 * reach_ - tap];
+        const uint8_t *before = lineAt(tap), *behind = lineAt(2 * reach_ - tap);
         for (int i = 0, weight = weights_[tap]; i < count; ++i) {
             sums[i] += weight * (before[i] + behind[i]);
         }
@@ -70,7 +81,8 @@ void BlurKernel::weighIn32Bits(const Taps& taps, int count, uint8_t* means) cons
 }
 
 // Two blocks at a time, so that each tap's weight and share are loaded once for both.
-void BlurKernel::weighIn16Bits(const Taps& taps, int count, uint8_t* means) const {
+template <class LineAt>
+void BlurKernel::weighIn16Bits(LineAt lineAt, int count, uint8_t* means) const {
     const int reach = reach_;
     const auto total = uint16_t(total_), doubt = uint16_t(shortfall());
     for (int done = 0; done < count; done += 2 * kBlock) {
@@ -84,12 +96,12 @@ void BlurKernel::weighIn16Bits(const Taps& taps, int count, uint8_t* means) cons
             odd[block].add(odds, odds << toMean, weight, share);
         };
         for (int block = 0; block < 2; ++block) {
-            const uint8_t* middle = taps[reach] + starts[block];
+            const uint8_t* middle = lineAt(reach) + starts[block];
             add(reach, block, evenBytes(middle), oddBytes(middle), 8);
         }
         for (int tap = 0; tap < reach; ++tap) {
             for (int block = 0; block < 2; ++block) {
-                const uint8_t *before = taps[tap] + starts[block], *behind = taps[2 * reach - tap] + starts[block];
+                const uint8_t *before = lineAt(tap) + starts[block], *behind = lineAt(2 * reach - tap) + starts[block];
                 add(tap, block, evenBytes(before) + evenBytes(behind), oddBytes(before) + oddBytes(behind), 7);
             }
         }
@@ -127,6 +139,11 @@ ZVEResult BlurredRows::start(const MRect& rect, const MRect& bounds) {
 
 PixelRun BlurredRows::blurredUnder(const PixelRun& run) {
     readRowsAround(run.y);
+    return blurDown(run);
+}
+
+// Out of line, so that its taps are not on the stack while the rows are read: a read may run another blur.
+[[gnu::noinline]] PixelRun BlurredRows::blurDown(const PixelRun& run) {
     const int reach = kernel_.reach();
     PixelRun blurred(run.x, run.y, run.count);
     BlurKernel::Taps rows;
@@ -188,7 +205,6 @@ void BlurredRows::readRow(int y) {
 void BlurredRows::blurAlongRow(int y, int channel, const uint8_t* row) {
     const int reach = kernel_.reach();
     uint8_t padded[2 * BlurKernel::kMaxReach + PixelRun::kCapacity];
-    BlurKernel::Taps shifted;
     for (int x = rect_.left; x < rect_.right; x += PixelRun::kCapacity) {
         const int count = std::min(rect_.right - x, PixelRun::kCapacity);
         const int first = x - reach, end = x + count + reach;
@@ -204,8 +220,7 @@ void BlurredRows::blurAlongRow(int y, int channel, const uint8_t* row) {
             std::fill(padded + (to - first), padded + (end - first), row[widthOf(source_) - 1]);
             taps = padded;
         }
-        std::iota(shifted.begin(), shifted.begin() + 2 * reach + 1, taps);
-        kernel_.weigh(shifted, count, blurredAcross_.at(x, y, channel));
+        kernel_.weighAlong(taps, count, blurredAcross_.at(x, y, channel));
     }
 }
 

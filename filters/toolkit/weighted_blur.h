@@ -18,7 +18,7 @@ class BlurKernel {
 public:
     static constexpr int kMaxReach = 500;
 
-    // The lines of bytes that are weighed together; the middle one is at the kernel's reach.
+    // The lines of bytes that are weighed together, down the columns; the middle one is at the kernel's reach.
     using Taps = std::array<const uint8_t*, 2 * kMaxReach + 1>;
 
     // See gaussianRow. The weights must sum to between 1 and 2^23.
@@ -29,6 +29,9 @@ public:
     // `count` is at most a run's capacity.
     void weigh(const Taps& taps, int count, uint8_t* means) const;
 
+    // The same along a row, whose taps are its bytes from `first`: no array of them is on the stack.
+    void weighAlong(const uint8_t* first, int count, uint8_t* means) const;
+
 private:
     // Up to here the shortfall is less than a level.
     static constexpr int kMaxNarrowReach = 126;
@@ -36,8 +39,13 @@ private:
     // The most 256ths of a level that an estimate lacks: each share and each product drops less than one.
     int shortfall() const { return 2 * (reach_ + 1); }
 
-    void weighIn32Bits(const Taps& taps, int count, uint8_t* means) const;
-    void weighIn16Bits(const Taps& taps, int count, uint8_t* means) const;
+    // `lineAt(tap)` gives the line of a tap.
+    template <class LineAt>
+    void weighEither(LineAt lineAt, int count, uint8_t* means) const;
+    template <class LineAt>
+    void weighIn32Bits(LineAt lineAt, int count, uint8_t* means) const;
+    template <class LineAt>
+    void weighIn16Bits(LineAt lineAt, int count, uint8_t* means) const;
 
     std::array<int, 2 * kMaxReach + 1> weights_{};
     int reach_ = 0, total_ = 1;
@@ -88,6 +96,7 @@ private:
     };
 
     void readRowsAround(int y);
+    PixelRun blurDown(const PixelRun& run);
     void readRow(int y);
     void blurAlongRow(int y, int channel, const uint8_t* row);
 

@@ -1,8 +1,11 @@
-// The deepest conversions, on a painted stack: none takes more than a small thread's stack can spare.
+// The deepest conversions, on a thread's stack of the size that the headers promise: none takes more than a small
+// thread's stack can spare.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include "tests/convert/trial.h"
-#include "tests/support/painted_stack.h"
+
+#include "tests/support/own_stack.h"
 
 namespace ozve::convert {
 namespace {
@@ -44,11 +47,12 @@ TEST(MPProcess, TakesLittleOfItsCallersStack) {
         const ConversionRequest request = {dst, {call.src, srcWidth, 6, testPalette().data()}, call.params};
         const Trial trial = {request};
         const TestImage src = trial.makeSource(), out = trial.makeDestination();
+        std::ostringstream name;
+        name << trial;
         Owned<MPPInstance> handle;
-        const size_t creating = test::deepestStack([&] { handle = makeHandle(request); });
-        const size_t running = test::deepestStack([&] { process(*handle, out, src); });
-        EXPECT_LE(creating, kConversionStack) << "creating " << trial;
-        EXPECT_LE(running, kConversionStack) << "running " << trial;
+        test::expectStackWithin(kConversionStack, "creating " + name.str(), [&] { handle = makeHandle(request); });
+        ASSERT_TRUE(handle) << trial;
+        test::expectStackWithin(kConversionStack, "running " + name.str(), [&] { process(*handle, out, src); });
     }
 }
 

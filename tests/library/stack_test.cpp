@@ -31,28 +31,8 @@ using presets::Engine;
 // Room for a C library whose frames are larger than this one's.
 constexpr size_t kMargin = kCallerStack / 8;
 
-// Under the sanitizers every frame grows by its guard zones, so that depths say nothing of the library that ships: the
-// calls run on a stack eight times the size, for what the sanitizers find, and their depth is not held to the size.
-// ThreadSanitizer cannot follow a switch of stacks, so there they run on the test's own. A survey runs on the large
-// stack too.
-#if defined(__SANITIZE_THREAD__)
-constexpr bool kSwitchesStacks = false;
-#elif defined(__has_feature)
-constexpr bool kSwitchesStacks = !__has_feature(thread_sanitizer);
-#else
-constexpr bool kSwitchesStacks = true;
-#endif
-
-bool surveying() { return std::getenv("OZVE_PRINT_STACK") != nullptr; }
-
 void expectFits(const std::string& what, const std::function<void()>& call) {
-    if (!kSwitchesStacks) return call();
-    const size_t size = OZVE_SANITIZED || surveying() ? 8 * kCallerStack : kCallerStack;
-    const size_t depth = stackDepthOf(size, what.c_str(), call);
-    if (surveying()) std::cout << "stack " << depth << ' ' << what << '\n';
-    if (!OZVE_SANITIZED) {
-        EXPECT_LE(depth, kCallerStack - kMargin) << what << " took " << depth << " bytes of stack";
-    }
+    expectStackWithin(kCallerStack - kMargin, what, call);
 }
 
 std::string hexOf(MPixelFormat format) {

@@ -1,5 +1,6 @@
 #include "tests/support/own_stack.h"
 
+#include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <ucontext.h>
@@ -8,7 +9,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <iostream>
 #include <new>
 
 namespace ozve::test {
@@ -59,8 +62,8 @@ void installHandler() {
     installed = true;
 }
 
-}  // namespace
-
+// The number of bytes from the top of a stack of `size` bytes (a whole number of pages) down to the deepest one that
+// `call` changed.
 size_t stackDepthOf(size_t size, const char* what, const std::function<void()>& call) {
     installHandler();
     void* mapping = mmap(nullptr, kTrap + size, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
@@ -87,6 +90,28 @@ size_t stackDepthOf(size_t size, const char* what, const std::function<void()>& 
     const uint8_t* deepest = std::find_if(bottom, bottom + size, [](uint8_t byte) { return byte != kPaint; });
     munmap(mapping, kTrap + size);
     return size_t(bottom + size - deepest);
+}
+
+#if defined(__SANITIZE_THREAD__)
+constexpr bool kSwitchesStacks = false;
+#elif defined(__has_feature)
+constexpr bool kSwitchesStacks = !__has_feature(thread_sanitizer);
+#else
+constexpr bool kSwitchesStacks = true;
+#endif
+
+bool surveying() { return std::getenv("OZVE_PRINT_STACK") != nullptr; }
+
+}  // namespace
+
+void expectStackWithin(size_t limit, const std::string& what, const std::function<void()>& call) {
+    if (!kSwitchesStacks) return call();
+    const size_t size = OZVE_SANITIZED || surveying() ? 8 * kCallerStack : kCallerStack;
+    const size_t depth = stackDepthOf(size, what.c_str(), call);
+    if (surveying()) std::cout << "stack " << depth << ' ' << what << '\n';
+    if (!OZVE_SANITIZED) {
+        EXPECT_LE(depth, limit) << what << " took " << depth << " bytes of stack";
+    }
 }
 
 }  // namespace ozve::test

@@ -45,24 +45,25 @@ struct GirlSoftLight {
         return alphaLayer256(multiply256(level, screened), screened, 76);
     }
 
-    void recolour(PixelRun& run) const {
+    // Out of line, so that its runs are not on the stack while the shades below are blurred.
+    [[gnu::noinline]] void recolour(PixelRun& run) const {
         run.apply(curves);
         desaturate(run, 102);
         run.apply(HueTurn{10});
         keepLuma(run, after(run, [](Rgb pixel) {
                      return perChannel(alphaLayer256, perChannel(multiply256, kRose, pixel), pixel, 30);
                  }));
-
-        const PixelRun tint = mappedByLuma(run, tints);
-        run.apply([&](Rgb pixel, int x) {
-            return perChannel(alphaLayer256, perChannel(multiply256, tint[x], pixel), pixel, 127);
-        });
-
+        {  // a scope of its own, so that the tint's run may take the place of the layer's above
+            const PixelRun tint = mappedByLuma(run, tints);
+            run.apply([&](Rgb pixel, int x) {
+                return perChannel(alphaLayer256, perChannel(multiply256, tint[x], pixel), pixel, 127);
+            });
+        }
         const Gradient::Values green = sunGreen.under(run), blue = sunBlue.under(run), alpha = sunAlpha.under(run);
-        const PixelRun sunlit = after(run, [&](Rgb pixel, int x) {
-            return perChannel(softLight, Rgb{255, green[x], blue[x]}, pixel);
+        run.apply([&](Rgb pixel, int x) {
+            const Rgb sunlit = perChannel(softLight, Rgb{255, green[x], blue[x]}, pixel);
+            return perChannel(alphaLayer256, sunlit, pixel, alpha[x]);
         });
-        run.apply([&](Rgb pixel, int x) { return perChannel(alphaLayer256, sunlit[x], pixel, alpha[x]); });
         run.apply(contrast);
     }
 
