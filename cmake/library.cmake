@@ -14,8 +14,10 @@ target_compile_options(ozve_objects PRIVATE
 target_link_libraries(ozve_objects PUBLIC ozve_dependencies)
 # A caller's thread is promised its stack back after 32 KB on ARM and 64 KB on a 64-bit host. The largest frames that
 # the library needs hold a few histograms or tables, about 12 KB; a frame of more than 16 KB is a large local array,
-# which belongs on the heap. Warnings are errors where OZVE_WARNINGS_AS_ERRORS is on. The sanitizers' guard zones
-# grow every frame, so their builds go unchecked.
+# which belongs on the heap. An array sized at run time, or alloca, has no size that the frame's check could see, so
+# neither is allowed at all. Warnings are errors where OZVE_WARNINGS_AS_ERRORS is on. The sanitizers' guard zones grow
+# every frame, so their builds go without the frame's check.
+target_compile_options(ozve_objects PRIVATE -Wvla -Walloca)
 if(NOT OZVE_SANITIZERS)
     target_compile_options(ozve_objects PRIVATE -Wframe-larger-than=16384)
 endif()
