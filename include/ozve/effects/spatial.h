@@ -11,8 +11,9 @@ ZVE_BEGIN_DECLS
  * of YUV, and gives the same pixels whatever rectangles the image is processed in, but in the chroma blocks that an
  * output's edge cuts (see ZVEProcess). These write such blocks from the pixels inside: ZVE_EFFECT_Blur and
  * ZVE_EFFECT_Effect6D00 on NV21 and MPF_I420, ZVE_EFFECT_Warping on every format but NV21, ZVE_EFFECT_Mirror on
- * every format whose chroma is subsampled across but NV21, MPF_I420 and MPF_I420_FULL, and on those at an even width,
- * and ZVE_EFFECT_Mosaic and the rotations on every format. Lengths are in pixels.
+ * every format whose chroma is subsampled across, but at a width 1 more than a multiple of 4 on NV21, MPF_I420 and
+ * MPF_I420_FULL or 2 more on the others, and ZVE_EFFECT_Mosaic and the rotations on every format. Lengths are in
+ * pixels.
  *
  * Many have a quick form for the common formats and a generic one for the rest, which may differ a little. Where
  * an effect names its formats, any other is accepted at creation, and then either copied, if it says so, or refused by

@@ -1,4 +1,5 @@
 #include "platform/processor.h"
+#include "tests/effects/chroma_blocks.h"
 #include "tests/effects/spatial/plain.h"
 
 namespace ozve::test {
@@ -6,6 +7,17 @@ namespace {
 
 // Planar 4:2:0 under another code than MPF_I420 and MPF_I420_FULL.
 constexpr MPixelFormat kI420Bt709 = MPF_I420 | MPF_BT709_STUDIO;
+
+// Every sample codes its column, so that no two blocks of chroma in a row are alike.
+Picture columnCoded(MPixelFormat format, int width, int height) {
+    Picture picture(format, width, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            picture.set(x, y, {3 * x + 8, 3 * x + 8, 3 * x + 8});
+        }
+    }
+    return picture;
+}
 
 TEST(Mirror, ReflectsTheLeftHalfEvenInPlace) {
     for (const int width : {2, 10, 511, 600}) {
@@ -26,36 +38,80 @@ TEST(Mirror, ReflectsTheLeftHalfEvenInPlace) {
     }
 }
 
-// Outputs split at an odd column, each into a buffer of its own. The one that holds a cut block's last pixel gives it
-// the whole image's chroma; the one that holds its first does so for every cut only on NV21, MPF_I420 and MPF_I420_FULL
-// at an odd width, where the two pixels of a block in the right half reflect onto one block.
-TEST(Mirror, WritesCutBlocksFromInsideButOnItsOwnFormatsAtAnOddWidth) {
-    constexpr int kHeight = 4;
-    for (const int width : {64, 65}) {
-        for (const MPixelFormat format :
-             std::initializer_list<MPixelFormat>{MPF_NV21, MPF_I420, MPF_I420_FULL, MPF_NV12, MPF_I422, kI420Bt709}) {
-            SCOPED_TRACE(testing::Message() << "width " << width << " in format 0x" << std::hex << format);
-            const Picture source = testPicture(format, width, kHeight);
-            const EffectInstance instance(ZVE_EFFECT_Mirror, {}, source);
-            builtIn(instance);
-            const Picture whole = rendered(instance, source);
-            const auto outputOver = [&](MRect rect) {
-                Picture output = blankPicture(format, width, kHeight);
-                EXPECT_EQ(instance.render(output, source, rect), ZVE_OK);
-                return output;
-            };
-            const auto chroma = [](const Picture& picture, int x) {
-                const auto samples = picture.at(x, 0);
-                return std::pair{samples[1], samples[2]};
-            };
-            int missedByFirst = 0;
-            for (int cut = 1; cut < width; cut += 2) {
-                const Picture left = outputOver({0, 0, cut, kHeight}), right = outputOver({cut, 0, width, kHeight});
-                EXPECT_EQ(chroma(right, cut), chroma(whole, cut)) << "cut at " << cut;
-                missedByFirst += chroma(left, cut - 1) != chroma(whole, cut - 1);
+// Two outputs that meet at a column, each into a buffer of its own and both into one image in either order, as a host
+// reads the list at the top of spatial.h. Where it says that Mirror writes cut blocks from the pixels inside, the
+// output that holds a cut block's last pixel gives it the whole image's bytes, in its buffer and when written last;
+// written first, it leaves them everywhere but in cut blocks, and at every width listed some cut block then misses
+// them, so that the list names no width it need not. Elsewhere the output that holds the first pixel gives the block,
+// and either order the whole image. Where Mirror's entry says that the chroma depends on the rectangle, the luma alone
+// is compared.
+TEST(Mirror, WritesCutBlocksFromInsideAtTheWidthsThatItsListGives) {
+    constexpr int kHeight = 2;
+    std::vector<int> widths{64, 65};
+    for (int width = 4; width <= 41; ++width) {
+        widths.push_back(width);
+    }
+    for (const MPixelFormat format :
+         std::initializer_list<MPixelFormat>{MPF_NV21, MPF_I420, MPF_I420_FULL, MPF_NV12, MPF_I422, kI420Bt709}) {
+        const bool isOwn = format == MPF_NV21 || format == MPF_I420 || format == MPF_I420_FULL;
+        const bool generated = kCanRunGeneratedCode && format != MPF_NV21;
+        for (const int width : widths) {
+            const bool fromInside = width % 4 != (isOwn ? 1 : 2);
+            const Picture source = columnCoded(format, width, kHeight);
+            for (const bool asItRuns : {true, false}) {
+                if (!asItRuns && !generated) continue;
+                SCOPED_TRACE(testing::Message() << "width " << width << " in format 0x" << std::hex << format
+                                                << (asItRuns ? ", as it runs" : ", built in"));
+                const EffectInstance instance(ZVE_EFFECT_Mirror, {}, source);
+                if (!asItRuns) builtIn(instance);
+                const bool lumaOnly = asItRuns && generated;
+                const auto run = [&](Picture& into, MRect output) {
+                    ASSERT_EQ(instance.render(into, source, output), ZVE_OK) << output;
+                };
+                Picture whole = blankPicture(format, width, kHeight), left = whole, right = whole;
+                Picture rightLast = whole, leftLast = whole;
+                run(whole, source.bounds());
+                const auto copy = [](Picture& into, const Picture& from) {
+                    for (size_t block = 0; block < from.blocks().size(); ++block) {
+                        std::ranges::copy(from.blocks()[block], into.blocks()[block].begin());
+                    }
+                };
+                int missed = 0, failures = 0;
+                for (int cut = 1; cut < width; ++cut) {
+                    const MRect leftOutput{0, 0, cut, kHeight}, rightOutput{cut, 0, width, kHeight};
+                    left.fillBytes(0);
+                    right.fillBytes(0);
+                    run(left, leftOutput);
+                    run(right, rightOutput);
+                    copy(rightLast, left);
+                    copy(leftLast, right);
+                    run(rightLast, rightOutput);
+                    run(leftLast, leftOutput);
+                    const auto expect = [&](const char* how, const Picture& got, size_t block, size_t offset) {
+                        const int byte = got.blocks()[block][offset], wanted = whole.blocks()[block][offset];
+                        if (byte == wanted || ++failures > 3) return;
+                        ADD_FAILURE() << "cut at " << cut << ", " << how << ": byte " << offset << " of plane " << block
+                                      << ", of the pixels " << pixelsOfByte(source, block, offset) << ", is " << byte
+                                      << ", not " << wanted;
+                    };
+                    for (size_t block = 0; block < (lumaOnly ? 1 : source.blocks().size()); ++block) {
+                        for (size_t offset = 0; offset < source.blocks()[block].size(); ++offset) {
+                            const MRect pixels = pixelsOfByte(source, block, offset);
+                            const bool isCut = pixels.left < cut && cut < pixels.right;
+                            if (isCut) expect("merged", fromInside ? right : left, block, offset);
+                            expect("the right output last", rightLast, block, offset);
+                            if (fromInside && isCut) {
+                                missed += leftLast.blocks()[block][offset] != whole.blocks()[block][offset];
+                            } else {
+                                expect("the left output last", leftLast, block, offset);
+                            }
+                        }
+                    }
+                }
+                if (!lumaOnly) {
+                    EXPECT_EQ(missed > 0, fromInside) << missed << " cut blocks missed, written first";
+                }
             }
-            const bool isOwn = format == MPF_NV21 || format == MPF_I420 || format == MPF_I420_FULL;
-            EXPECT_EQ(missedByFirst == 0, isOwn && width % 2 == 1);
         }
     }
 }
@@ -68,12 +124,7 @@ TEST(Mirror, ReflectsAboutTheAxisOfItsTarget) {
         for (const MPixelFormat format :
              {MPF_RGB24, MPF_RGBA32, MPF_BGR565, MPF_I440, MPF_I444, MPF_I420, MPF_NV21, MPF_GREY8}) {
             SCOPED_TRACE(testing::Message() << "width " << width << " in format 0x" << std::hex << format);
-            Picture source(format, width, kHeight);
-            for (int y = 0; y < kHeight; ++y) {
-                for (int x = 0; x < width; ++x) {
-                    source.set(x, y, {3 * x + 8, 3 * x + 8, 3 * x + 8});
-                }
-            }
+            const Picture source = columnCoded(format, width, kHeight);
             const Picture output = rendered(ZVE_EFFECT_Mirror, {}, source);
             const bool generated = kCanRunGeneratedCode && format != MPF_NV21;
             const int axis = width - width / 2;
