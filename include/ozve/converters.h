@@ -151,7 +151,7 @@ ZVE_API MPPRoutine NV21toRGB16_NoResize_Dither_NEON_Shell;
 ZVE_API MPPRoutine NV21toRGB16_NoResize_HFlip_NEON_Shell;
 ZVE_API MPPRoutine NV21toRGB16_NoResize_R90_NEON_Shell;
 
-/* Semi-planar YUV to 24-bit RGB. */
+/* Semi-planar YUV to RGB24. */
 ZVE_API MPPKernel NV12toRGB24_NoResize_NEON;
 ZVE_API MPPKernel NV12toRGB24_NoResize_NEON_YCBCR;
 ZVE_API MPPKernel NV21toRGB24_NoResize_NEON_YCBCR;
@@ -159,8 +159,8 @@ ZVE_API MPPRoutine NV12toRGB24_NoResize_NEON_Shell;
 ZVE_API MPPRoutine NV12toRGB24_NoResize_NEON_YCBCR_Shell;
 ZVE_API MPPRoutine NV21toRGB24_NoResize_NEON_YCBCR_Shell;
 
-/* 24-bit RGB to semi-planar YUV. Chroma is that of the top right pixel of each group, or of its top left one where an
- * odd right edge of the rectangle leaves it only that column. */
+/* RGB24 to semi-planar YUV. Chroma is that of the top right pixel of each group, or of its top left one where an odd
+ * right edge of the rectangle leaves it only that column. */
 ZVE_API MPPKernel RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV;
 ZVE_API MPPKernel RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR;
 ZVE_API MPPKernel RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR;
@@ -168,7 +168,7 @@ ZVE_API MPPRoutine RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV_Shell;
 ZVE_API MPPRoutine RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR_Shell;
 ZVE_API MPPRoutine RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR_Shell;
 
-/* 32-bit RGB to YUYV, with the chroma of each pair's right pixel, or of its left one where an odd right edge of the
+/* BGR32 to YUYV, with the chroma of each pair's right pixel, or of its left one where an odd right edge of the
  * rectangle leaves it only that pixel, and back. */
 ZVE_API MPPKernel BGR32_to_YUYV_R0_NoResize_NEON;
 ZVE_API MPPKernel YUYVtoRGB32_BGR_NoResize_NEON;
