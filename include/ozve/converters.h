@@ -107,13 +107,15 @@ typedef struct MPPBuildCtx MPPBuildCtx;
  *
  * Colours are BT.601, in studio range unless the name has YCBCR. RGB16 is MPF_RGB565, RGB24 is MPF_BGR24, and RGB32_BGR
  * and BGR32 are MPF_RGBX32, with 255 written as the fourth byte. A YUV destination's rectangle starts on a chroma
- * sample.
+ * sample. Into NV12 the chroma plane is reached through component 1 alone, and into NV21 through component 2 alone:
+ * `dstPtr` there addresses the first byte of a pair, U on NV12 and V on NV21, and the pair is written from it. The
+ * other chroma pointer is not read.
  */
 typedef void MPPKernel(const MRect* rect, uint8_t* const srcBase[], uint8_t* const dstPtr[], const int32_t srcPitch[],
                        const int32_t dstPitch[], int32_t rowPosition, int32_t stepX, int32_t stepY,
                        const MPPBuildCtx* ctx);
 
-/* Planar YUV to 32-bit RGB of the same size. I422H has its chroma halved across, and I422V down. */
+/* Planar YUV to RGB32_BGR of the same size. I422H has its chroma halved across, and I422V down. */
 ZVE_API MPPKernel I420toRGB32_BGR_NoResize_NEON;
 ZVE_API MPPKernel I422HtoRGB32_BGR_NoResize_NEON;
 ZVE_API MPPKernel I422VtoRGB32_BGR_NoResize_NEON;
