@@ -107,13 +107,15 @@ typedef struct MPPBuildCtx MPPBuildCtx;
  *
  * Colours are BT.601, in studio range unless the name has YCBCR. RGB16 is MPF_RGB565, RGB24 is MPF_BGR24, and RGB32_BGR
  * and BGR32 are MPF_RGBX32, with 255 written as the fourth byte. A YUV destination's rectangle starts on a chroma
- * sample.
+ * sample. Into NV12 the chroma plane is reached through component 1 alone, and into NV21 through component 2 alone:
+ * `dstPtr` there addresses the first byte of a pair, U on NV12 and V on NV21, and the pair is written from it. The
+ * other chroma pointer is not read.
  */
 typedef void MPPKernel(const MRect* rect, uint8_t* const srcBase[], uint8_t* const dstPtr[], const int32_t srcPitch[],
                        const int32_t dstPitch[], int32_t rowPosition, int32_t stepX, int32_t stepY,
                        const MPPBuildCtx* ctx);
 
-/* Planar YUV to 32-bit RGB of the same size. I422H has its chroma halved across, and I422V down. */
+/* Planar YUV to RGB32_BGR of the same size. I422H has its chroma halved across, and I422V down. */
 ZVE_API MPPKernel I420toRGB32_BGR_NoResize_NEON;
 ZVE_API MPPKernel I422HtoRGB32_BGR_NoResize_NEON;
 ZVE_API MPPKernel I422VtoRGB32_BGR_NoResize_NEON;
@@ -151,7 +153,7 @@ ZVE_API MPPRoutine NV21toRGB16_NoResize_Dither_NEON_Shell;
 ZVE_API MPPRoutine NV21toRGB16_NoResize_HFlip_NEON_Shell;
 ZVE_API MPPRoutine NV21toRGB16_NoResize_R90_NEON_Shell;
 
-/* Semi-planar YUV to 24-bit RGB. */
+/* Semi-planar YUV to RGB24. */
 ZVE_API MPPKernel NV12toRGB24_NoResize_NEON;
 ZVE_API MPPKernel NV12toRGB24_NoResize_NEON_YCBCR;
 ZVE_API MPPKernel NV21toRGB24_NoResize_NEON_YCBCR;
@@ -159,8 +161,8 @@ ZVE_API MPPRoutine NV12toRGB24_NoResize_NEON_Shell;
 ZVE_API MPPRoutine NV12toRGB24_NoResize_NEON_YCBCR_Shell;
 ZVE_API MPPRoutine NV21toRGB24_NoResize_NEON_YCBCR_Shell;
 
-/* 24-bit RGB to semi-planar YUV. Chroma is that of the top right pixel of each group, or of its top left one where an
- * odd right edge of the rectangle leaves it only that column. */
+/* RGB24 to semi-planar YUV. Chroma is that of the top right pixel of each group, or of its top left one where an odd
+ * right edge of the rectangle leaves it only that column. */
 ZVE_API MPPKernel RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV;
 ZVE_API MPPKernel RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR;
 ZVE_API MPPKernel RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR;
@@ -168,7 +170,7 @@ ZVE_API MPPRoutine RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV_Shell;
 ZVE_API MPPRoutine RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR_Shell;
 ZVE_API MPPRoutine RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR_Shell;
 
-/* 32-bit RGB to YUYV, with the chroma of each pair's right pixel, or of its left one where an odd right edge of the
+/* BGR32 to YUYV, with the chroma of each pair's right pixel, or of its left one where an odd right edge of the
  * rectangle leaves it only that pixel, and back. */
 ZVE_API MPPKernel BGR32_to_YUYV_R0_NoResize_NEON;
 ZVE_API MPPKernel YUYVtoRGB32_BGR_NoResize_NEON;

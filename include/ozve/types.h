@@ -50,6 +50,9 @@ typedef struct MRect {
  *
  * Formats of 8 bits a channel are named for their order in memory. The others are little-endian words, named from
  * the high bits down. The chroma planes of an image with an odd size hold (n + 1) / 2 samples along that side.
+ *
+ * In these headers "24-bit RGB" is MPF_RGB24 and MPF_BGR24, and "32-bit RGB" MPF_RGBA32 and MPF_BGRA32: both orders,
+ * wherever a header does not name one.
  */
 typedef uint32_t MPixelFormat;
 enum {
@@ -68,7 +71,7 @@ enum {
     MPF_RGBX32 = 0x17001777,
     MPF_BGRA32 = 0x37000777,
     MPF_RGBA32 = 0x37001777,
-    MPF_RGBA32_VARIANT = 0x37005777, /* effects treat it as MPF_RGBA32 */
+    MPF_RGBA32_VARIANT = 0x37005777, /* to effects, other RGB laid out as MPF_RGBA32: not 32-bit RGB */
 
     MPF_INDEXED1 = 0x41000000,
     MPF_INDEXED4 = 0x43000000,

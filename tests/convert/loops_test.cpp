@@ -167,22 +167,25 @@ TEST(Conversion, KernelsThatWriteYuvKeepInsideARectangleOfOddSize) {
 }
 
 // Each group of the kernels into YUV takes the chroma of its top right pixel, or of its left one where an odd right
-// edge cuts it: so a picture all of that pixel's colour gives the group its chroma.
+// edge cuts it: so a picture all of that pixel's colour gives the group its chroma. Into NV12 and NV21 the chroma is
+// reached through the pointer to a pair's first byte alone, so the other is null here.
 TEST(Conversion, KernelsThatWriteYuvTakeTheChromaOfTheRightPixelOrTheLastOne) {
     constexpr int kWidth = 3, kHeight = 2;
     const struct {
         MPPRoutine* routine;
         int pixelBytes;
         bool semiPlanar;
-    } kernels[] = {{RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV_Shell, 3, true},
-                   {RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR_Shell, 3, true},
-                   {RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR_Shell, 3, true},
-                   {BGR32toYUYV_Fast_NoResize_NEON_Shell, 4, false}};
+        int chromaComponent;  // of a semi-planar destination
+    } kernels[] = {{RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV_Shell, 3, true, 1},
+                   {RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR_Shell, 3, true, 1},
+                   {RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR_Shell, 3, true, 2},
+                   {BGR32toYUYV_Fast_NoResize_NEON_Shell, 4, false, 0}};
     for (const auto& kernel : kernels) {
         // Named apart: a lambda may not take a structured binding under every compiler.
         const auto routine = kernel.routine;
         const int pixelBytes = kernel.pixelBytes;
         const bool semiPlanar = kernel.semiPlanar;
+        const int chromaComponent = kernel.chromaComponent;
         // The chroma bytes of the two groups of the picture's first row, as the kernel writes them.
         const auto chromaOf = [&](const auto& colourAt) {
             std::vector<uint8_t> source(kWidth * kHeight * pixelBytes), luma(4 * kHeight), out(8 * kHeight, 0x5A);
@@ -194,7 +197,9 @@ TEST(Conversion, KernelsThatWriteYuvTakeTheChromaOfTheRightPixelOrTheLastOne) {
             conv.stepX = conv.stepY = 1 << 16;
             conv.srcRect = {0, 0, kWidth, kHeight};
             const MRect rect = {0, 0, kWidth, kHeight};
-            uint8_t* const dstPtr[] = {semiPlanar ? luma.data() : out.data(), out.data(), out.data()};
+            uint8_t* const dstPtr[] = {semiPlanar ? luma.data() : out.data(),
+                                       chromaComponent == 2 ? nullptr : out.data(),
+                                       chromaComponent == 1 ? nullptr : out.data()};
             const int32_t dstPitch[] = {semiPlanar ? 4 : 8, 8, 8}, srcPitch[] = {kWidth * pixelBytes, 0, 0};
             uint8_t* const srcBase[] = {source.data(), nullptr, nullptr};
             routine(&rect, dstPitch, srcPitch, dstPtr, srcBase, &conv);

@@ -450,6 +450,11 @@ TEST(OneShot, TakesInterleavedChromaByItsUAndVBytes) {
     MBitmap startOnly = described(source, 0, 0);
     startOnly.plane[2] = nullptr;
     EXPECT_EQ(ZVEAddEffect(&startOnly, &to, &pink), ZVE_ERR_INVALID);
+    // A type that runs no effect is refused before the planes are looked at.
+    for (const uint32_t type : {ZVE_MODE_LIGHT, ZVE_MODE_BACKLIGHT, ZVE_MODE_BLACK_WHITE}) {
+        const ZVEEffectDesc desc{type};
+        EXPECT_EQ(ZVEAddEffect(&startOnly, &to, &desc), ZVE_ERR_UNSUPPORTED) << type;
+    }
     const MBitmap crossedFrom = described(source, 0, 1), crossedTo = described(result, 0, 1);
     ASSERT_EQ(ZVEAddEffect(&crossedFrom, &crossedTo, &pink), ZVE_OK);
     EXPECT_FALSE(sameBytes(result, expected)) << "U and V crossed";

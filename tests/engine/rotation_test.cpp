@@ -46,6 +46,27 @@ TEST(Rotation, QuarterTurnsMovePixels) {
     const Picture anticlockwise = turnedAtOnce(source, 6, 10, 90);
     EXPECT_EQ(anticlockwise.at(2, 3), source.at(7, 2));
     EXPECT_EQ(pixelAt(anticlockwise, 2, 0), (Rgb{10, 20, 250}));
+
+    // Into a larger destination the picture's edges repeat out to the destination's, and its corners fill the corners:
+    // each quarter turn brings the corner before, clockwise, to a corner.
+    const std::pair<int, int> corners[] = {{0, 0}, {9, 0}, {9, 5}, {0, 5}};
+    for (const int turns : {0, 1, 2, 3}) {
+        const int width = turns % 2 ? 14 : 18, height = turns % 2 ? 18 : 14;
+        const Picture larger = turnedByRectangles(source, width, height, 90 * turns);
+        const std::pair<int, int> placed[] = {{0, 0}, {width - 1, 0}, {width - 1, height - 1}, {0, height - 1}};
+        for (int i = 0; i < 4; ++i) {
+            const auto [x, y] = corners[(i - turns + 4) % 4];
+            EXPECT_EQ(larger.at(placed[i].first, placed[i].second), source.at(x, y)) << turns << ", " << i;
+        }
+        for (int x = 0; x < width; ++x) {
+            EXPECT_EQ(larger.at(x, 0), larger.at(x, 1)) << turns << ", " << x;
+            EXPECT_EQ(larger.at(x, height - 1), larger.at(x, height - 2)) << turns << ", " << x;
+        }
+        for (int y = 0; y < height; ++y) {
+            EXPECT_EQ(larger.at(0, y), larger.at(1, y)) << turns << ", " << y;
+            EXPECT_EQ(larger.at(width - 1, y), larger.at(width - 2, y)) << turns << ", " << y;
+        }
+    }
 }
 
 // Interpolation keeps a ramp a ramp, so each pixel can be worked out from its place.

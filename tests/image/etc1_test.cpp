@@ -255,10 +255,14 @@ TEST(Etc1, RefusesUnsoundImagesWithoutWriting) {
                             {8, 0, 4, 4},
                             {0, 8, 4, 4},
                             {0, 0, 12, 4},
-                            {0, 0, 4, 12}}) {
+                            {0, 0, 4, 12},
+                            {12, 0, 12, 4}}) {
         EXPECT_EQ(KvoGL_Crop_ETC(&good, &dst, &bad, &at), ZVE_ERR_INVALID);
         EXPECT_EQ(KvoGL_Merge_ETC(&dst, &good, &good, &bad, &at, 0.5f), ZVE_ERR_INVALID);
     }
+    // An empty rectangle that is otherwise sound is no error, and copies nothing.
+    for (const MRect empty : {MRect{4, 4, 4, 8}, {0, 8, 8, 8}})
+        EXPECT_EQ(KvoGL_Crop_ETC(&good, &dst, &empty, &at), ZVE_OK);
     const MPoint between = {0, -2};
     EXPECT_EQ(KvoGL_Crop_ETC(&good, &dst, &rect, &between), ZVE_ERR_INVALID);
     EXPECT_EQ(KvoGL_Crop_ETC(&good, &dst, nullptr, &at), ZVE_ERR_INVALID);

@@ -198,6 +198,9 @@ TEST(DecodePng, ReportsEveryFailedAllocation) {
         int32_t width = 5, height = 5;
         const ZVEResult result = PNG_DecodeSetDimension(handle->decoder, &width, &height);
         EXPECT_EQ(result, watch.hasFailedOne() ? ZVE_ERR_NO_MEMORY : ZVE_OK);
+        if (result != ZVE_OK) {
+            EXPECT_EQ(std::pair(width, height), std::pair(5, 5)) << "the size asked for is kept";
+        }
         EXPECT_EQ(png_destroy(handle), ZVE_OK);
     });
 }

@@ -41,7 +41,8 @@ typedef struct MPoint {
  * Copies `rect`, which lies within `src`, to `position` in `dst`; what falls outside `dst` is left out. Here and in the
  * merge, rows below an image's last whole block are ignored, and every coordinate of `rect` and `position` must be a
  * multiple of 4: a rectangle off them, or one that is inverted or leaves the source's whole blocks, gives
- * ZVE_ERR_INVALID with nothing written.
+ * ZVE_ERR_INVALID with nothing written. With all else sound, an empty rectangle, such as {4, 4, 4, 8}, gives ZVE_OK
+ * and writes nothing.
  */
 ZVE_API ZVEResult KvoGL_Crop_ETC(const MBitmap* src, const MBitmap* dst, const MRect* rect, const MPoint* position);
 

@@ -78,11 +78,12 @@ typedef struct Effect6D00Params {
 
 /*
  * ZVE_EFFECT_Sketch: pencil lines along the edges. On YUV the first and last columns of a rectangle depend on it. On
- * ARM, on every format but 32-bit RGB with alpha and NV21, every tone darker than the picture draws, however light,
- * where the host draws none lighter than 180. So on YUV and grey a luma is never above the host's, and at most 74
- * levels below it: at level 0, in a white picture 4 x 4 whose pixel (2, 2) has a luma of 214, pixel (1, 1) stays 255
- * on the host and becomes 181 on ARM. RGB also weighs luma, the edges' too, by 76, 150 and 29 in 256ths, so that an
- * edge near a limit of the level may draw on one target and not on the other, and a channel be far apart.
+ * ARM, over the picture (mode 0) and on every format but 32-bit RGB with alpha and NV21, every tone darker than the
+ * picture draws, however light, where the host draws none lighter than 180. So on YUV and grey a luma is never above
+ * the host's, and at most 74 levels below it: at level 0 in mode 0, in a white picture 4 x 4 whose pixel (2, 2) has a
+ * luma of 214, pixel (1, 1) stays 255 on the host and becomes 181 on ARM; in any other mode, on white, it becomes 181
+ * on both. RGB also weighs luma, the edges' too, by 76, 150 and 29 in 256ths, so that an edge near a limit of the
+ * level may draw on one target and not on the other, and a channel be far apart.
  */
 typedef struct SketchParams {
     int32_t level; /* weaker edges than this draw nothing; limited to 0..255 */
@@ -144,6 +145,9 @@ typedef struct OilPaintParams {
 /*
  * ZVE_EFFECT_Mosaic: square tiles of flat colour, chroma included, counted from the image's top-left corner. On 24-bit
  * RGB, planar 4:2:0 and NV21 a tile is the mean of all its pixels; on other formats, of every second one both ways.
+ * Its margin is `cellSize` pixels: like an effect that reads neighbours, it outputs less than it is given, so that
+ * with cells of 3 in an image 33 x 8 the rectangle {15, 0, 33, 8} outputs {18, 0, 33, 8}. ZVEProcess gives that back
+ * in `*rect`, and `dst` is placed for (18, 0).
  */
 typedef struct MosaicParams {
     int32_t cellSize; /* limited to 1..ZVE_MAX_IMAGE_SIDE */

@@ -36,8 +36,9 @@ ZVE_API ZVEResult ZVERotateFix(const MBitmap* src, const MBitmap* dst, int32_t t
 ZVE_API ZVEResult ZVECrop(const MBitmap* src, const MBitmap* dst, const MRect* rect);
 
 /*
- * The address of the pixel `point` (x, y) in each plane that the bitmap has. It knows 565, 24-bit RGB, 32-bit RGB other
- * than MPF_RGBA32 and MPF_BGRA32, and planar and semi-planar BT.601; any other format gives ZVE_ERR_INVALID.
+ * The address of the pixel `point` (x, y) in each plane that the bitmap has. It knows 565, 24-bit RGB, MPF_RGBX32,
+ * MPF_BGRX32 and MPF_RGBA32_VARIANT, and planar and semi-planar BT.601; any other format, 32-bit RGB among them, gives
+ * ZVE_ERR_INVALID.
  */
 ZVE_API ZVEResult OffsetPtr(const MBitmap* bitmap, const int32_t point[2], uint8_t* planes[3]);
 

@@ -132,9 +132,10 @@ typedef struct ZVEEffectDesc {
 /*
  * Runs the effect of a mode, without its texture, into a bitmap of the source's format and size: ZVE_MODE_SNOW runs
  * ZVE_EFFECT_SnowFlakes alone. The types that are only a texture, ZVE_MODE_LIGHT, ZVE_MODE_REFLECTION and
- * ZVE_MODE_SUNSET, give ZVE_ERR_UNSUPPORTED. On NV21 the chroma is read and written through both plane[1] and
- * plane[2], placed as this header's start says: with plane[1] at the start of the chroma plane and plane[2] null, the
- * call gives ZVE_ERR_INVALID. The two functions are one.
+ * ZVE_MODE_SUNSET, and every type above ZVE_MODE_SOFT_PINK give ZVE_ERR_UNSUPPORTED before the planes are looked at.
+ * With the others, all from 0 to 9, the chroma of NV21 is read and written through both plane[1] and plane[2], placed
+ * as this header's start says: with plane[1] at the start of the chroma plane and plane[2] null, the call gives
+ * ZVE_ERR_INVALID. The two functions are one.
  */
 ZVE_API ZVEResult ZVEAddEffect(const MBitmap* src, const MBitmap* dst, const ZVEEffectDesc* desc);
 ZVE_API ZVEResult Filter(const MBitmap* src, const MBitmap* dst, const ZVEEffectDesc* desc);

@@ -30,8 +30,10 @@ ZVE_API ZVEResult ZVERotateCreate(ZVERotateHandle** handle, const MBitmap* srcIn
 
 /*
  * Renders the part of the destination that lies in `rect` (null: all of it). The bitmaps hold the sizes that the handle
- * was made for. A multiple of 90 degrees copies pixels, shows no background, and may be shifted by one; other angles
- * interpolate.
+ * was made for. A multiple of 90 degrees copies pixels, shows no background, and may be shifted by one: a pixel beyond
+ * the turned source takes the nearest pixel of its edge, so that in a larger destination the picture's top row repeats
+ * up to the destination's top, its left column out to the left, and so on, and each corner beyond it takes the
+ * picture's corner pixel. Other angles interpolate.
  */
 ZVE_API ZVEResult ZVERotateProcess(const ZVERotateHandle* handle, const MBitmap* src, const MBitmap* dst,
                                    const MRect* rect);
@@ -99,11 +101,11 @@ ZVE_API ZVEResult ZVE_RotateImage(const MBitmap* src, int32_t angle, uint32_t ba
  * over a background of 7, 7, 7, fills a box of 18 x 34. Row 0 and column 0 are background, and each pixel of the
  * picture is mixed with the one below it in the source. So column 17, which shows the source's last row, mixes in the
  * background: its pixel (17, 1), the source's (32, 16), is 199, 115, 131 for 200, 116, 132. Where the source's row 0 is
- * darker than the background, as 6, 8, 7 would be, column 0 takes a level from it and becomes 6, 7, 7. At 270 it is
- * row 0 that takes a level from the source's column 0, and becomes 6, 7, 7 in the same way from column 1 on: column 0
- * lies beyond the source's last row, and keeps the background, alpha and all. At 180 the source's last row and column,
- * in row 1 and column 1, mix in the background. A 32 x 16 source at 90 is copied exactly, with background in row 0 and
- * column 16.
+ * darker than the background, as 6, 8, 7 would be, column 0 takes a level from it and becomes 6, 7, 7 from row 1 on. At
+ * 270 it is row 0 that takes a level from the source's column 0: where that column is 6, 8, 7, row 0 becomes 6, 7, 7
+ * from column 1 on, and column 0, which lies beyond the source's last row, keeps the background, alpha and all. At 180
+ * the source's last row and column, in row 1 and column 1, mix in the background. A 32 x 16 source at 90 is copied
+ * exactly, with background in row 0 and column 16.
  */
 ZVE_API ZVEResult ZVE_GetRotateDstSize(const MBitmap* src, int32_t angle, int32_t* width, int32_t* height);
 

@@ -122,6 +122,8 @@ TEST(Windows, FollowTheLimitedParameters) {
         {ZVE_EFFECT_Focus, FocusParams{}, 0, 4},
         {ZVE_EFFECT_Cartoon, CartoonParams{100, 0}, 40, 40},
         {ZVE_EFFECT_LocalMean, LocalMeanParams{1, 0}, 2, 2},
+        {ZVE_EFFECT_Mosaic, MosaicParams{3}, 3, 3},
+        {ZVE_EFFECT_Mosaic, MosaicParams{-4}, 1, 1},
         {ZVE_EFFECT_OilPaint, OilPaintParams{51}, 50, 50},
         {ZVE_EFFECT_Diffuse, DiffuseParams{64}, 20, 20},
         {ZVE_EFFECT_FourPanelPopArt, {}, 480, 640},
