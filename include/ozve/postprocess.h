@@ -107,28 +107,38 @@ enum {
  * picture has one size under every strategy. The rest of the image, before and after the picture, are its margins,
  * which are never written. Of the multiples of a block that are no more than what is left, the margin before is the
  * nearest to half of it, the larger where two are as near. The block is a chroma block, or the grid where that is
- * larger: 4 where MPP_STRATEGY_ALIGNED serves the request at the sizes asked for, 2 where MPP_STRATEGY_BLOCKS does, and
- * 1 otherwise. An MPP_STRATEGY_ALIGNED request that its routines do not cover, such as a bilinear one that no NEON
- * routine serves, is served by MPP_STRATEGY_BLOCKS; one from an indexed source, or with a planar side subsampled
- * otherwise than 4:2:0, 4:2:2, 4:4:0 or 4:4:4, by MPP_STRATEGY_PIXELS, whatever the strategy asked for.
- * MPP_STRATEGY_SPLIT places the picture as MPP_STRATEGY_ALIGNED does, and MPP_STRATEGY_I420_BILINEAR does too where
- * MC_I420_Bilinear does not fit the sizes asked for. A fit that leaves the picture at the source's size keeps that
- * place, though the picture is then converted as at the same size: MPP_STRATEGY_ALIGNED runs where MC_I420_Bilinear
- * would have, and MPP_STRATEGY_BLOCKS where MPP_STRATEGY_ALIGNED would have between YUV or grey formats with a change
- * of range or an adjustment. If the image starts inside a chroma block, the margin before is instead the one nearest to
- * half of what is left of those that start the picture on a chroma block of the planes, with no grid; where none fits,
- * the picture is a block shorter.
+ * larger: 4 where MPP_STRATEGY_ALIGNED serves the request, 2 where MPP_STRATEGY_BLOCKS does, and 1 otherwise. Margins
+ * are counted from the image's first column or row, not from the planes' (0, 0): on a grid of 4, the picture of an
+ * image at row 2 of its planes starts at row 2, 6, 10 or so on of the planes. If the image starts inside a chroma
+ * block, the margin before is instead the one nearest to half of what is left of those that start the picture on a
+ * chroma block of the planes, with no grid; where none fits, the picture is a block shorter.
+ *
+ * Whatever the strategy asked for, a request from an indexed source, or with a planar side subsampled otherwise than
+ * 4:2:0, 4:2:2, 4:4:0 or 4:4:4, is served by MPP_STRATEGY_PIXELS. MPP_STRATEGY_ALIGNED serves a fitted request by the
+ * nearest pixel unless a side is packed YUV; the source is NV21 or NV12 and the destination is not I420; or the
+ * destination is NV12 from I420 with a geometry other than 0, MPP_TURN_90 and MPP_TURN_270, or from RGB whose pixels
+ * start with a byte of blue and one of green (MPF_BGR24, MPF_BGRX32, MPF_BGRA32). By MPP_BILINEAR it serves one only
+ * from MPF_I420 or MPF_I422 into MPF_RGBX32 or MPF_RGBA32, upright, with no adjustment, in MPP_MODE_NEON. Here I420,
+ * NV21 and NV12 stand for MPF_I420, MPF_NV21 and MPF_NV12 in any colour space, while MPF_I420 and MPF_I422 are the
+ * codes themselves, in MPF_BT601_STUDIO. MPP_STRATEGY_ALIGNED passes the rest to MPP_STRATEGY_BLOCKS.
+ * MPP_STRATEGY_SPLIT and MPP_STRATEGY_I420_BILINEAR place the picture as MPP_STRATEGY_ALIGNED does. A fit that leaves
+ * the picture at the source's size keeps that place, though the picture is then converted as at the same size:
+ * MPP_STRATEGY_ALIGNED runs where MC_I420_Bilinear would have, and MPP_STRATEGY_BLOCKS where MPP_STRATEGY_ALIGNED would
+ * have between YUV or grey formats with a change of range or an adjustment.
  *
  * For example, RGB 1920 x 1080 into 400 x 400 is a picture of 225 rows at row 88 on an RGB destination, and of 224 rows
  * at row 88 on I420 or NV21, under every strategy. RGB 100 x 80 into I420 50 x 50 is 40 rows at row 6 under
- * MPP_STRATEGY_PIXELS or MPP_STRATEGY_BLOCKS, and at row 4 under MPP_STRATEGY_ALIGNED by the nearest pixel. RGB 33 x 17
- * into RGB 40 x 40 by the nearest pixel is 20 rows, at row 10 under MPP_STRATEGY_PIXELS, and under MPP_STRATEGY_ALIGNED
- * at row 12, with 12 rows above and 8 below. I420 100 x 50 into I420 100 x 76 by the nearest pixel is 50 rows at row 12
- * under MPP_STRATEGY_ALIGNED, with or without an adjustment, and at row 14 under MPP_STRATEGY_BLOCKS or, bilinear,
- * under MPP_STRATEGY_I420_BILINEAR.
+ * MPP_STRATEGY_PIXELS or MPP_STRATEGY_BLOCKS, and at row 4 under MPP_STRATEGY_ALIGNED by the nearest pixel, which is
+ * row 6 of the planes where the image starts at dstY = 2. By the nearest pixel under MPP_STRATEGY_ALIGNED, NV21
+ * 100 x 80 is at row 4 of I420 50 x 50 and at row 6 of NV12 50 x 50; by MPP_BILINEAR, I420 100 x 80 is at row 4 of
+ * MPF_RGBX32 50 x 50 in MPP_MODE_NEON and at row 6 in the other modes. RGB 33 x 17 into RGB 40 x 40 by the nearest
+ * pixel is 20 rows, at row 10 under MPP_STRATEGY_PIXELS, and under MPP_STRATEGY_ALIGNED at row 12, with 12 rows above
+ * and 8 below. I420 100 x 50 into I420 100 x 76 by the nearest pixel is 50 rows at row 12 under MPP_STRATEGY_ALIGNED,
+ * with or without an adjustment, and at row 14 under MPP_STRATEGY_BLOCKS or, bilinear, under
+ * MPP_STRATEGY_I420_BILINEAR.
  */
 enum {
-    MPP_FIT_INSIDE = 1, /* narrow the destination about its centre */
+    MPP_FIT_INSIDE = 1, /* narrow the destination, to margins as near equal as whole blocks allow */
     MPP_FIT_CROP = 2    /* crop the source about its centre */
 };
 
@@ -194,6 +204,13 @@ ZVE_API ZVEResult MPProcessEx(MPPHandle handle, uint8_t* const dstPlanes[], cons
 /*
  * Fills in the rectangle that is all zero from the other: the source pixels that a destination rectangle needs, or the
  * destination pixels that a source rectangle gives. Both are in plane coordinates.
+ *
+ * By MPP_BILINEAR, the whole source gives the destination image less its first (32768 - t / 2) / t columns, and
+ * likewise rows, along an axis that enlarges: t = S x 65536 / D is the 16.16 step of that axis, whose D destination
+ * pixels show S source pixels, and each division is rounded down. That is about (D - S) / 2S, so RGB 4 x 31 into
+ * 62 x 102 gives {7, 1, 62, 102}. Under MPP_FIT_INSIDE it gives the picture less its first columns and rows by the
+ * same formula, t being the step that both axes take. Here any interpolation with the bit of MPP_BILINEAR counts as
+ * MPP_BILINEAR, though only MPP_BILINEAR itself converts so.
  *
  * ZVE_ERR_INVALID, with both left as they are: a null pointer, or not exactly one rectangle all zero.
  */

@@ -193,6 +193,10 @@ TEST(AspectFit, PlacesEveryConverterAlike) {
     const auto fit = [](uint32_t how, uint32_t strategy, uint32_t geometry = 0) {
         return MPPParams{.geometry = geometry, .strategy = strategy, .aspectFit = how};
     };
+    const auto bilinear = [](uint32_t mode) {
+        return MPPParams{
+            .interpolation = MPP_BILINEAR, .mode = mode, .strategy = MPP_STRATEGY_ALIGNED, .aspectFit = MPP_FIT_INSIDE};
+    };
     const Case cases[] = {
         {{{MPF_BGR24, 320, 320}, {MPF_I420, 640, 480}, fit(MPP_FIT_INSIDE, 3)},
          {0, 40, 320, 280},
@@ -244,11 +248,54 @@ TEST(AspectFit, PlacesEveryConverterAlike) {
          {0, 14, 100, 64},
          {0, 0, 100, 50},
          0x10000},
+        // Margins are counted from the image's first row or column: 4 rows of the grid of 4 below row 2 of the planes.
+        {{{MPF_I420, 50, 50},
+          {MPF_RGB24, 100, 80},
+          {.strategy = MPP_STRATEGY_ALIGNED, .aspectFit = MPP_FIT_INSIDE, .dstY = 2}},
+         {0, 6, 50, 46},
+         {0, 0, 100, 80},
+         0x20000},
+        {{{MPF_NV21, 50, 50},
+          {MPF_RGB24, 80, 100},
+          {.strategy = MPP_STRATEGY_SPLIT, .aspectFit = MPP_FIT_INSIDE, .dstX = 6}},
+         {10, 0, 50, 50},
+         {0, 0, 80, 100},
+         0x20000},
         {{{MPF_BGR24, 40, 40}, {MPF_I420, 100, 80}, fit(MPP_FIT_CROP, 256)}, {0, 0, 40, 40}, {8, 0, 92, 80}, 0x20000},
         // 9.75 of 10 rows are used, so a margin of one would sample an eleventh.
         {{{MPF_BGR24, 40, 39}, {MPF_I420, 10, 10}, fit(MPP_FIT_CROP, 1)}, {0, 0, 40, 39}, {0, 0, 10, 10}, 0x4000},
     };
-    for (const Case& c : cases) {
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    // Either side of what MPP_STRATEGY_ALIGNED serves: 100 x 80 into 50 x 50 leaves 10 rows of room, so 4 above the
+    // picture on its grid of 4, and 6 where it passes the request to MPP_STRATEGY_BLOCKS.
+    struct Served {
+        MPixelFormat dst, src;
+        MPPParams params;
+        int top;
+    };
+    const Served served[] = {
+        {MPF_I420, MPF_NV21, fit(MPP_FIT_INSIDE, MPP_STRATEGY_ALIGNED), 4},
+        {MPF_NV12, MPF_NV21, fit(MPP_FIT_INSIDE, MPP_STRATEGY_ALIGNED), 6},
+        {MPF_I420, MPF_YUYV, fit(MPP_FIT_INSIDE, MPP_STRATEGY_ALIGNED), 6},
+        {MPF_NV12, MPF_I420, fit(MPP_FIT_INSIDE, MPP_STRATEGY_ALIGNED, MPP_TURN_270), 4},
+        {MPF_NV12, MPF_I420, fit(MPP_FIT_INSIDE, MPP_STRATEGY_ALIGNED, MPP_TURN_180), 6},
+        {MPF_NV12, MPF_RGB24, fit(MPP_FIT_INSIDE, MPP_STRATEGY_SPLIT), 4},
+        {MPF_NV12, MPF_BGRA32, fit(MPP_FIT_INSIDE, MPP_STRATEGY_SPLIT), 6},
+        {MPF_RGBX32, MPF_I420, bilinear(MPP_MODE_NEON), 4},
+        {MPF_RGBX32, MPF_I420, bilinear(MPP_MODE_PRELOAD), 6},
+        {MPF_RGBX32, MPF_I420_FULL, bilinear(MPP_MODE_NEON), 6},
+        {MPF_BGRX32, MPF_I420, bilinear(MPP_MODE_NEON), 6},
+    };
+    for (const Served& c : served) {
+        // A quarter turn puts the picture in 40 of the 50 columns.
+        const bool swapped = c.params.geometry & MPP_SWAP_AXES;
+        const MRect picture = {0, c.top, 50, c.top + 40};
+        all.push_back({{{c.dst, 50, 50}, {c.src, 100, 80}, c.params},
+                       swapped ? MSwapRect(picture) : picture,
+                       {0, 0, 100, 80},
+                       0x20000});
+    }
+    for (const Case& c : all) {
         const Owned<MPPInstance> handle = makeHandle(c.request);
         for (const Owned<MPPBuildCtx>& ctx : handle->converter) {
             if (!ctx) continue;
@@ -358,6 +405,9 @@ TEST(AspectFit, InsideNeverWritesTheMargins) {
         // The image starts inside a chroma block, so the picture goes to the next block edge of the planes, grid or
         // not.
         {{MPF_NV21, 50, 50}, {MPF_RGB24, 100, 80}, 0, {0, 3}, 50, 40, 5},
+        // On a chroma block of the planes but not on their grid of 4.
+        {{MPF_I420, 50, 50}, {MPF_RGB24, 100, 80}, 0, {0, 2}, 50, 40},
+        {{MPF_NV12, 50, 50}, {MPF_RGB24, 80, 100}, MPP_TURN_90, {0, 6}, 50, 40},
         {{MPF_I420, 400, 400}, {MPF_RGB24, 1920, 1080}, 0, {}, 400, 224, 88},
         {{MPF_NV21, 400, 400}, {MPF_RGB24, 1920, 1080}, 0, {}, 400, 224, 88},
         {{MPF_RGB24, 400, 400}, {MPF_RGB24, 1920, 1080}, 0, {}, 400, 225, 88},
@@ -495,6 +545,34 @@ TEST(MPPAlign, MapsARectangleEitherWay) {
         EXPECT_EQ(std::pair(dst, src), std::pair(MRect{}, MRect{}));
         EXPECT_EQ(MPPAlign(handle.get(), &dst, nullptr), ZVE_ERR_INVALID);
         EXPECT_EQ(MPPAlign(nullptr, &dst, &src), ZVE_ERR_INVALID);
+    }
+}
+
+// By MPP_BILINEAR an axis that enlarges loses its first (32768 - t / 2) / t pixels, t being its 16.16 step.
+TEST(MPPAlign, LeavesOutTheFirstPixelsOfABilinearEnlargement) {
+    struct Case {
+        MPPImageFormat dst, src;
+        MPPParams params;
+        MRect given;
+    };
+    const Case cases[] = {
+        // t = 4228 across and 19917 down: 7.25 and 1.14, rounded down.
+        {{MPF_RGB24, 62, 102}, {MPF_RGB24, 4, 31}, {.interpolation = MPP_BILINEAR}, {7, 1, 62, 102}},
+        {{MPF_RGB24, 62, 102}, {MPF_RGB24, 4, 31}, {.interpolation = MPP_BILINEAR | MPP_NEAREST}, {7, 1, 62, 102}},
+        {{MPF_RGB24, 62, 102}, {MPF_RGB24, 4, 31}, {.interpolation = MPP_NEAREST}, {0, 0, 62, 102}},
+        // t = 21845 across, one pixel by a hair; down the source shrinks and loses none.
+        {{MPF_BGR24, 9, 2}, {MPF_BGR24, 3, 3}, {.interpolation = MPP_BILINEAR}, {1, 0, 9, 2}},
+        // Fitted, both axes take the 10158 of 31 rows onto 200: 2.73. The picture is 25 columns after 19 of margin.
+        {{MPF_RGB24, 62, 200},
+         {MPF_RGB24, 4, 31},
+         {.interpolation = MPP_BILINEAR, .aspectFit = MPP_FIT_INSIDE, .srcX = 2, .dstX = 3},
+         {24, 2, 47, 200}},
+    };
+    for (const Case& c : cases) {
+        const Owned<MPPInstance> handle = makeHandle({c.dst, c.src, c.params});
+        MRect dst = {}, src = rectAt(c.params.srcX, c.params.srcY, c.src.width, c.src.height);
+        EXPECT_EQ(MPPAlign(handle.get(), &dst, &src), ZVE_OK);
+        EXPECT_EQ(dst, c.given) << Trial{{c.dst, c.src, c.params}};
     }
 }
 
