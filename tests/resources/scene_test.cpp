@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "tests/support/checksums.h"
+
 namespace ozve::painter {
 namespace {
 
@@ -32,6 +34,14 @@ TEST(Scene, HasShadowsHighlightsAndEveryHue) {
     EXPECT_LT(darkest, 20);
     EXPECT_GT(brightest, 235);
     EXPECT_EQ(vividSextants.size(), 6u);
+}
+
+// As the example paints it. Every target must give the same bytes, or a user comparing the example's output on two of
+// them would take the difference for the library's.
+TEST(Scene, IsAsRecorded) {
+    test::Fnv1a hash;
+    hash.add(paintScene(960, 640, 2));
+    test::expectAsRecorded("scene", "paintScene(960,640,2)", hash);
 }
 
 }  // namespace

@@ -166,7 +166,8 @@ void paintTree(Picture& picture) {
     Random random(8);
     for (int spray = 0; spray < count; ++spray) {
         const Path& bough = boughs[spray % std::size(boughs)];
-        const Point base = bough[size_t(random.between(0.2, 1) * double(bough.size()))] + random.inDisc(0.045);
+        const Point scatter = random.inDisc(0.045);
+        const Point base = bough[size_t(random.between(0.2, 1) * double(bough.size()))] + scatter;
         const double exposure = 0.1 + 0.55 * spray / count + 0.6 * base.x + 0.6 * smoothNoise(base * 9, 2);
         paintSpray(picture, base, random.around(35, 95), exposure, random);
     }
