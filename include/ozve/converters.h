@@ -115,7 +115,7 @@ typedef void MPPKernel(const MRect* rect, uint8_t* const srcBase[], uint8_t* con
                        const int32_t dstPitch[], int32_t rowPosition, int32_t stepX, int32_t stepY,
                        const MPPBuildCtx* ctx);
 
-/* Planar YUV to RGB32_BGR of the same size. I422H has its chroma halved across, and I422V down. */
+/* Planar YUV to MPF_RGBX32 of the same size. I422H has its chroma halved across, and I422V down. */
 ZVE_API MPPKernel I420toRGB32_BGR_NoResize_NEON;
 ZVE_API MPPKernel I422HtoRGB32_BGR_NoResize_NEON;
 ZVE_API MPPKernel I422VtoRGB32_BGR_NoResize_NEON;
@@ -153,7 +153,7 @@ ZVE_API MPPRoutine NV21toRGB16_NoResize_Dither_NEON_Shell;
 ZVE_API MPPRoutine NV21toRGB16_NoResize_HFlip_NEON_Shell;
 ZVE_API MPPRoutine NV21toRGB16_NoResize_R90_NEON_Shell;
 
-/* Semi-planar YUV to RGB24. */
+/* Semi-planar YUV to MPF_BGR24. */
 ZVE_API MPPKernel NV12toRGB24_NoResize_NEON;
 ZVE_API MPPKernel NV12toRGB24_NoResize_NEON_YCBCR;
 ZVE_API MPPKernel NV21toRGB24_NoResize_NEON_YCBCR;
@@ -161,8 +161,8 @@ ZVE_API MPPRoutine NV12toRGB24_NoResize_NEON_Shell;
 ZVE_API MPPRoutine NV12toRGB24_NoResize_NEON_YCBCR_Shell;
 ZVE_API MPPRoutine NV21toRGB24_NoResize_NEON_YCBCR_Shell;
 
-/* RGB24 to semi-planar YUV. Chroma is that of the top right pixel of each group, or of its top left one where an odd
- * right edge of the rectangle leaves it only that column. */
+/* MPF_BGR24 to semi-planar YUV. Chroma is that of the top right pixel of each group, or of its top left one where an
+ * odd right edge of the rectangle leaves it only that column. */
 ZVE_API MPPKernel RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV;
 ZVE_API MPPKernel RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR;
 ZVE_API MPPKernel RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR;
@@ -170,7 +170,7 @@ ZVE_API MPPRoutine RGB24_To_NV12_R0_NORESAMPLE_NEON_YUV_Shell;
 ZVE_API MPPRoutine RGB24_To_NV12_R0_NORESAMPLE_NEON_YCBCR_Shell;
 ZVE_API MPPRoutine RGB24_To_NV21_R0_NORESAMPLE_NEON_YCBCR_Shell;
 
-/* BGR32 to YUYV, with the chroma of each pair's right pixel, or of its left one where an odd right edge of the
+/* MPF_RGBX32 to YUYV, with the chroma of each pair's right pixel, or of its left one where an odd right edge of the
  * rectangle leaves it only that pixel, and back. */
 ZVE_API MPPKernel BGR32_to_YUYV_R0_NoResize_NEON;
 ZVE_API MPPKernel YUYVtoRGB32_BGR_NoResize_NEON;

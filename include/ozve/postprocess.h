@@ -100,18 +100,20 @@ enum {
  * MPPParams.aspectFit: how to keep the aspect ratio. With neither the image is stretched; with both the first holds.
  *
  * MPP_FIT_INSIDE gives both axes the step of the one that shrinks the source most, so that the picture spans the
- * destination image that way. Where both axes shrink the source alike, the picture fills the image both ways and has no
- * margins. The other way, the picture has D x s / S pixels, rounded down, where D and S are the destination's and the
- * source's extents along the first axis and s the source's along this one; where the destination's chroma is subsampled
- * this way (across on 4:2:2 and 4:2:0, down on 4:2:0 and I440), that is rounded down to whole chroma blocks. So the
- * picture has one size under every strategy. The rest of the image, before and after the picture, are its margins,
- * which are never written. Of the multiples of a block that are no more than what is left, the margin before is the
- * nearest to half of it, the larger where two are as near. The block is a chroma block, or the grid where that is
- * larger: 4 where MPP_STRATEGY_ALIGNED serves the request, 2 where MPP_STRATEGY_BLOCKS does, and 1 otherwise. Margins
- * are counted from the image's first column or row, not from the planes' (0, 0): on a grid of 4, the picture of an
- * image at row 2 of its planes starts at row 2, 6, 10 or so on of the planes. If the image starts inside a chroma
- * block, the margin before is instead the one nearest to half of what is left of those that start the picture on a
- * chroma block of the planes, with no grid; where none fits, the picture is a block shorter.
+ * destination image that way. An axis whose D destination pixels show S source pixels has the step S x 65536 / D,
+ * rounded down. Where the two steps are equal, the picture fills the image both ways and has no margins, even where the
+ * sizes are not quite in proportion: RGB 255 x 256 fills RGB 256 x 257, both steps being 65280. The other way, the
+ * picture has D x s / S pixels, rounded down, where D and S are the destination's and the source's extents along the
+ * first axis and s the source's along this one; where the destination's chroma is subsampled this way (across on 4:2:2
+ * and 4:2:0, down on 4:2:0 and I440), that is rounded down to whole chroma blocks. So the picture has one size under
+ * every strategy. The rest of the image, before and after the picture, are its margins, which are never written. Of the
+ * multiples of a block that are no more than what is left, the margin before is the nearest to half of it, the larger
+ * where two are as near. The block is a chroma block, or the grid where that is larger: 4 where MPP_STRATEGY_ALIGNED
+ * serves the request, 2 where MPP_STRATEGY_BLOCKS does, and 1 otherwise. Margins are counted from the image's first
+ * column or row, not from the planes' (0, 0): on a grid of 4, the picture of an image at row 2 of its planes starts at
+ * row 2, 6, 10 or so on of the planes. If the image starts inside a chroma block, the margin before is instead the one
+ * nearest to half of what is left of those that start the picture on a chroma block of the planes, with no grid and
+ * again the larger of two as near; where none fits, the picture is a block shorter.
  *
  * Whatever the strategy asked for, a request from an indexed source, or with a planar side subsampled otherwise than
  * 4:2:0, 4:2:2, 4:4:0 or 4:4:4, is served by MPP_STRATEGY_PIXELS. MPP_STRATEGY_ALIGNED serves a fitted request by the

@@ -87,7 +87,9 @@ enum {
     MPF_I420_VARIANT = 0x50000a11, /* laid out as MPF_I420 */
     MPF_NV21 = 0x70000002,         /* a Y plane, then a plane of V, U pairs */
     MPF_NV12 = 0x70000003,         /* a Y plane, then a plane of U, V pairs */
-    MPF_NV21_RECODED = 0x70020011, /* as an effect instance keeps them */
+    /* NV21 and NV12 as an effect instance keeps them. An instance treats them as those two, but for which effects ARM
+     * compiles (see <ozve/effect_compiler.h>). */
+    MPF_NV21_RECODED = 0x70020011,
     MPF_NV12_RECODED = 0x70030011,
 
     MPF_GREY8 = 0x64000000,

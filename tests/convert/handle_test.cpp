@@ -228,6 +228,11 @@ TEST(AspectFit, PlacesEveryConverterAlike) {
         // The 20 rows of the picture, below 12 rows that are whole blocks of 4.
         {{{MPF_RGB24, 40, 40}, {MPF_RGB24, 33, 17}, fit(MPP_FIT_INSIDE, 3)}, {0, 12, 40, 32}, {0, 0, 33, 17}, 0xd333},
         {{{MPF_RGB24, 40, 40}, {MPF_RGB24, 33, 17}, fit(MPP_FIT_INSIDE, 1)}, {0, 10, 40, 30}, {0, 0, 33, 17}, 0xd333},
+        // Both steps are 65280, though 255 / 256 and 256 / 257 differ: the picture fills the image.
+        {{{MPF_RGB24, 256, 257}, {MPF_RGB24, 255, 256}, fit(MPP_FIT_INSIDE, 1)},
+         {0, 0, 256, 257},
+         {0, 0, 255, 256},
+         65280},
         // Nothing is left to scale, so other routines run, but the picture keeps the place that the strategy chosen
         // for the sizes asked for gives it: blocks of 4 under MPP_STRATEGY_ALIGNED, and none for MC_I420_Bilinear.
         {{{MPF_I420, 100, 76}, {MPF_I420, 100, 50}, fit(MPP_FIT_INSIDE, 3)},
@@ -405,6 +410,8 @@ TEST(AspectFit, InsideNeverWritesTheMargins) {
         // The image starts inside a chroma block, so the picture goes to the next block edge of the planes, grid or
         // not.
         {{MPF_NV21, 50, 50}, {MPF_RGB24, 100, 80}, 0, {0, 3}, 50, 40, 5},
+        // From row 3, with 8 rows of room, 3 and 5 reach a block edge as near the middle: the larger is taken.
+        {{MPF_NV21, 50, 48}, {MPF_RGB24, 100, 80}, 0, {0, 3}, 50, 40, 5},
         // On a chroma block of the planes but not on their grid of 4.
         {{MPF_I420, 50, 50}, {MPF_RGB24, 100, 80}, 0, {0, 2}, 50, 40},
         {{MPF_NV12, 50, 50}, {MPF_RGB24, 80, 100}, MPP_TURN_90, {0, 6}, 50, 40},

@@ -250,8 +250,8 @@ TEST(PngDecoder, FitsTheImageIntoTheSizeAskedFor) {
     const Opened png(Picture{.width = 40, .height = 20}.file());
     const struct {
         int32_t width, height, result, fittedWidth, fittedHeight;
-    } cases[] = {{10, 10, 0, 10, 5}, {0, 7, 0, 40, 20}, {80, 80, 0, 40, 20},
-                 {39, 7, 0, 14, 7},  {1, 9, 0, 1, 1},   {-4, 5, 2, -4, 5}};
+    } cases[] = {{10, 10, 0, 10, 5}, {0, 7, 0, 40, 20}, {80, 80, 0, 40, 20}, {39, 7, 0, 14, 7},
+                 {1, 9, 0, 1, 1},    {-4, 5, 2, -4, 5}, {-4, 0, 2, -4, 0},   {0, -3, 2, 0, -3}};
     for (auto [width, height, result, fittedWidth, fittedHeight] : cases) {
         EXPECT_EQ(PNG_DecodeSetDimension(png.handle->decoder, &width, &height), result);
         EXPECT_EQ(std::pair(width, height), std::pair(fittedWidth, fittedHeight));

@@ -77,8 +77,8 @@ ZVE_API ZVEResult PNG_DecodeGetColorTab(PngDecoder* decoder, uint8_t* table, uin
  * Before the first row: scales the image down, by dropping pixels and keeping its proportions, to fit `*width` by
  * `*height`, and stores the size that results. It never enlarges. If either is 0, it only stores the file's own size,
  * at any time. Every row keeps the size of the first: once PNG_DecodeScanLines or png_decode has begun on the rows,
- * interlaced or not, a call without a 0 gives ZVE_ERR_INVALID. A negative size gives it too. A call that gives an error
- * changes nothing: `*width` and `*height` keep the values given.
+ * interlaced or not, a call without a 0 gives ZVE_ERR_INVALID. A negative size gives it too, even beside a 0. A call
+ * that gives an error changes nothing: `*width` and `*height` keep the values given.
  */
 ZVE_API ZVEResult PNG_DecodeSetDimension(PngDecoder* decoder, int32_t* width, int32_t* height);
 
